@@ -1,0 +1,13 @@
+// The chaining loop: one program at a time, each with fresh state of its own.
+#pragma once
+#include "common/runtime.hpp"
+#include "common/shared_state.hpp"
+
+namespace vk {
+
+Program runProgram(Program p, SharedState& s, Runtime& rt);
+// Runs programs from `start` until one ends the system. A signal ends the system as
+// Esc on the main menu would.
+void runChain(Program start, SharedState& s, Runtime& rt);
+
+}  // namespace vk

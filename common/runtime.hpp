@@ -1,0 +1,173 @@
+// The run-time services every program draws on: screen, keys, clock, sound,
+// random numbers, files and program hand-over. Backends live in platform/.
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <random>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "common/keys.hpp"
+#include "common/screen.hpp"
+
+namespace vk {
+
+constexpr double kTicksPerSecond = 1193182.0 / 65536.0;  // 18.2065
+constexpr double kForever = std::numeric_limits<double>::infinity();
+
+enum class Program { Tutor, Game, Test, Charts, Intro, End };
+const char* programName(Program p);
+
+// A file fault that ends the system: the terminal is restored first, then one line
+// naming the file and what is wrong is printed, and the exit status is 1.
+struct FatalError : std::runtime_error {
+    std::string file;
+    FatalError(std::string fileName, const std::string& what)
+        : std::runtime_error(what), file(std::move(fileName)) {}
+};
+
+// Thrown out of a wait when SIGHUP, SIGTERM or SIGINT arrived: the chaining loop then
+// ends the system as Esc on the main menu would.
+struct SignalExit {
+    int signal = 0;
+};
+
+// The screen and keyboard side of a backend.
+class Console {
+public:
+    virtual ~Console() = default;
+    // Shows the cells and cursor that changed since the last call.
+    virtual void present(Screen& screen) = 0;
+    // The next decoded key, or 0; never blocks.
+    virtual int readKey() = 0;
+    // Blocks until input arrives or `seconds` of clock time have passed. `forKey` tells that
+    // the caller waits for a key (the headless console ends its script there).
+    virtual void waitInput(double seconds, bool forKey) = 0;
+    // Monotonic seconds since the backend started; it does not run while the program
+    // is held (terminal too small, suspended).
+    virtual double elapsed() = 0;
+    // Wall clock at start: seconds since midnight and the date "MM-DD-YYYY".
+    virtual double startSecondsSinceMidnight() = 0;
+    virtual std::string date() = 0;
+    // Puts the user's terminal back; safe to call twice.
+    virtual void restore() {}
+};
+
+// The tone generator: square waves; start replaces what is sounding.
+class Sound {
+public:
+    virtual ~Sound() = default;
+    virtual void start(double hz, double seconds, double atElapsed) = 0;
+    virtual void stop(double atElapsed) = 0;
+};
+
+// A sound that records nothing and makes no noise (no device, --no-audio).
+class SilentSound : public Sound {
+public:
+    void start(double, double, double) override {}
+    void stop(double) override {}
+};
+
+// Per-program settings of the shared screen routines.
+struct ProgramSettings {
+    const char* yearThreshold = "1988";
+    int flushCount = 20;
+    bool pauseSilences = false;  // GAME and TEST silence the speaker after a pause
+};
+const ProgramSettings& settingsFor(Program p);
+
+struct RuntimeOptions {
+    std::filesystem::path dataDir;
+    std::filesystem::path homeDir;
+    std::optional<uint64_t> seed;
+};
+
+class Runtime {
+public:
+    Runtime(Console& console, Sound& sound, RuntimeOptions options);
+
+    // Called at every program start: per-program settings, random seed from the clock
+    // (or --seed).
+    void beginProgram(Program p);
+    const ProgramSettings& settings() const { return *settings_; }
+
+    // --- screen -------------------------------------------------------------
+    Screen& screen() { return screen_; }
+    void cls() { screen_.clear(); }
+    void locate(int row, int col) { screen_.locate(row, col); }
+    void locate(int row, int col, bool visible) { screen_.locate(row, col, visible); }
+    void cursorVisible(bool v) { screen_.setCursorVisible(v); }
+    void cursorShape(int startLine, int stopLine) { screen_.setCursorShape(startLine, stopLine); }
+    void color(int fg, int bg) { screen_.color(fg, bg); }
+    void print(std::string_view utf8) { screen_.print(utf8); }
+    void printLine(std::string_view utf8) { screen_.printLine(utf8); }
+    // Writes file or typed text (CP437 codes, already mapped).
+    void printCodes(std::string_view codes) { screen_.printCodes(codes); }
+    void putCode(uint8_t code) { screen_.putCode(code); }
+    // Writes text at (row, col).
+    void printAt(int row, int col, std::string_view utf8);
+    uint8_t charAt(int row, int col) const { return screen_.charAt(row, col); }
+    uint8_t colorAt(int row, int col) const { return screen_.colorAt(row, col); }
+    int cursorRow() const { return screen_.cursorRow(); }
+    int cursorCol() const { return screen_.cursorCol(); }
+    // Shows changed cells now (waits do this by themselves).
+    void present();
+
+    // --- keys ---------------------------------------------------------------
+    // One key without waiting, or 0.
+    int inkey();
+    // A key if one is there; otherwise waits until a key or the clock's next tick.
+    int pollKey();
+    // Blocks until a key comes.
+    int waitKey();
+
+    // --- clock --------------------------------------------------------------
+    // Seconds since midnight at tick resolution; never 0, never falls back.
+    double clock();
+    std::string date();
+    // Waits until clock() reaches `clockValue`, leaving typed keys in the buffer.
+    void waitUntil(double clockValue);
+
+    // --- sound --------------------------------------------------------------
+    // Foreground rule: waits for a sounding tone to end, then starts this one and returns.
+    // 0 ticks silences. 20000 Hz and above, or below 37 Hz, are silent but take their time.
+    void tone(double hz, double ticks);
+    // Plays a tune string (L, N, P, T, O, MN/ML/MS, note letters) and returns when played.
+    void play(std::string_view tune);
+
+    // --- random -------------------------------------------------------------
+    // Uniform in [0, 1).
+    double rnd();
+
+    // --- files --------------------------------------------------------------
+    std::filesystem::path dataFile(std::string_view name) const;
+    std::filesystem::path homeFile(std::string_view name) const;
+    const RuntimeOptions& options() const { return options_; }
+
+    Console& console() { return console_; }
+
+private:
+    Console& console_;
+    Sound& sound_;
+    RuntimeOptions options_;
+    Screen screen_;
+    const ProgramSettings* settings_;
+    std::mt19937_64 rng_;
+    double toneEnd_ = 0;  // elapsed() when the sounding tone ends
+    double lastElapsed_ = 0;
+
+    double elapsedNow();
+    void waitElapsed(double until);
+};
+
+// Reads a whole file; nullopt when it cannot be opened or read.
+std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+// Writes a file through a temporary file in the same directory that is flushed and
+// renamed over the old one; throws FatalError on any failure, leaving the old file whole.
+void writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+
+}  // namespace vk

@@ -1,0 +1,25 @@
+// The five small routines every program's screens use, with the per-program
+// settings taken from the runtime.
+#pragma once
+#include <string_view>
+
+#include "common/runtime.hpp"
+#include "common/shared_state.hpp"
+
+namespace vk {
+
+// Title at (1, 1), cursor hidden; the user name ending in column 79 unless "none";
+// the date at row 2 when wanted and its year compares above the program's threshold.
+void drawHeader(Runtime& rt, const SharedState& s, std::string_view title, bool withDate = true);
+// Only the name and date part of drawHeader (screens that write their own title).
+void drawNameAndDate(Runtime& rt, const SharedState& s, bool withDate = true);
+// Single-line frame in colour 3 on 0; afterwards colour 15 on 0.
+void drawBox(Runtime& rt, int top, int height, int innerWidth, int columnShift = 0);
+// Reads and discards the program's fixed number of keys without waiting.
+void flushKeys(Runtime& rt);
+// Waits the given seconds on the clock (GAME and TEST then silence the speaker).
+void pause(Runtime& rt, double seconds);
+// A 300 Hz tone of one tick when the sound is on.
+void beep(Runtime& rt, const SharedState& s);
+
+}  // namespace vk

@@ -1,0 +1,36 @@
+// The word files (ALP.TT, PUN.TT, NUM.TT, SYM.TT): row count, word count, lesson rows
+// of three numbers, then the words. Parsed whole; the loaders copy it into the block.
+#pragma once
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vk {
+
+struct WordFile {
+    std::vector<std::array<int16_t, 3>> rows;  // columns 1 to 3 of lesson rows 1..n
+    std::vector<std::string> words;            // entries 1..m (index 0 here is entry 1)
+};
+
+struct WordFileResult {
+    std::optional<WordFile> file;
+    std::string error;  // what is wrong when file is empty
+};
+
+// Parses a word file. `punctuation` applies the placeholder rule of PUN.TT. Fails on a
+// short file, counts outside 1-30 rows and 1-3000 words, or a row whose key entry or
+// range lies outside the word list. Words are kept as CP437 codes.
+WordFileResult parseWordFile(const std::string& content, bool punctuation);
+
+// The placeholder rule: a leading "~" is dropped, then every "`" becomes a comma and
+// every further "~" a double quote. Entries without the leading "~" are unchanged.
+std::string decodePlaceholders(const std::string& entry);
+
+// Word file name of a category ("ALP.TT" ...), "" for 0.
+const char* categoryFile(int category);
+// "Alphabet Keys" ... and "none" for 0.
+const char* categoryName(int category);
+
+}  // namespace vk

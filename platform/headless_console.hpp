@@ -1,0 +1,76 @@
+// The console and sound of the tests: scripted keys on a virtual clock, recorded tones.
+#pragma once
+#include <deque>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "common/runtime.hpp"
+
+namespace vk {
+
+// Thrown when the program waits for a key and the script has none left.
+struct ScriptEnd {};
+
+// A scripted key becomes available `delay` seconds after the previous one was read
+// (the first: after the start). So "type at 0.2 s a key" is a delay of 0.2 on each key,
+// and a delay of 0 is type-ahead that is there at once.
+class HeadlessConsole : public Console {
+public:
+    explicit HeadlessConsole(double startSeconds = 36000.0, std::string date = "12-22-2026");
+
+    HeadlessConsole& key(int k, double delay = 0.0);
+    HeadlessConsole& type(std::string_view text, double perKey = 0.0);
+    // Nothing typed for `seconds` (adds to the delay of the next key).
+    HeadlessConsole& wait(double seconds);
+    // The signal arrives when the script reaches it (SignalExit out of the next wait).
+    HeadlessConsole& signal(int sig, double delay = 0.0);
+    bool scriptDone() const { return events_.empty(); }
+    size_t pendingKeys() const { return events_.size(); }
+    // Virtual seconds since the start.
+    double now() const { return now_; }
+    // Upper bound of virtual time; a program that waits beyond it ends like a script end.
+    void setTimeLimit(double seconds) { limit_ = seconds; }
+    int presents() const { return presents_; }
+
+    void present(Screen& screen) override;
+    int readKey() override;
+    void waitInput(double seconds, bool forKey) override;
+    double elapsed() override { return now_; }
+    double startSecondsSinceMidnight() override { return start_; }
+    std::string date() override { return date_; }
+
+private:
+    struct Event {
+        int key = 0;     // 0: only a wait
+        int signal = 0;  // non-zero: a signal
+        double delay = 0;
+    };
+    std::deque<Event> events_;
+    double pendingWait_ = 0;
+    double availableAt_ = 0;
+    double lastRead_ = 0;
+    double now_ = 0;
+    double start_;
+    double limit_ = 36000.0;
+    std::string date_;
+    int presents_ = 0;
+    void dropWaits();
+};
+
+struct RecordedTone {
+    double at = 0;       // virtual seconds since the start
+    double hz = 0;       // 0 for a silencing call
+    double seconds = 0;
+};
+
+class RecordingSound : public Sound {
+public:
+    std::vector<RecordedTone> tones;
+    void start(double hz, double seconds, double atElapsed) override;
+    void stop(double atElapsed) override;
+    // The audible tones only (silences and silent frequencies left out).
+    std::vector<RecordedTone> audible() const;
+};
+
+}  // namespace vk

@@ -1,0 +1,18 @@
+// The typing exercise engine: judges keys against the screen, echoes, wraps,
+// corrects, pauses and jumps.
+#pragma once
+#include "tutor/tutor_run.hpp"
+
+namespace vk::tutor {
+
+void runExercise(Tutor& t);
+// Sets run.box from box mode and category and draws the frame.
+void drawTypingBox(Tutor& t);
+// Sets run.box without drawing (used by code that needs the geometry only).
+BoxGeometry boxGeometry(int boxMode, int category);
+void promptBegin(Tutor& t);
+int promptContinue(Tutor& t);
+int flushAndWaitKey(Tutor& t);
+int waitKey(Tutor& t);
+
+}  // namespace vk::tutor

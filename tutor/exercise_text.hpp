@@ -1,0 +1,16 @@
+// Exercise texts: lesson lines, drill lines, focus keys and clearing.
+#pragma once
+#include "tutor/tutor_run.hpp"
+
+namespace vk::tutor {
+
+void fillLessonLine(Tutor& t);
+void fillDrillLine(Tutor& t);
+void selectFocusKeys(Tutor& t);
+void showFocusKeys(Tutor& t);
+void clearBoxText(Tutor& t);
+void clearWorkArea(Tutor& t);
+// The drill start row of the category (18, 7, 5, 1).
+int drillStartRow(int category);
+
+}  // namespace vk::tutor

@@ -1,0 +1,14 @@
+// Start-up, main menu with its help screen, hand-over texts and Exit.
+#pragma once
+#include "tutor/tutor_run.hpp"
+
+namespace vk::tutor {
+
+TutorScreen startUp(Tutor& t);           // steps 4 to 9 of the start-up
+TutorScreen mainMenuEntry(Tutor& t);
+TutorScreen mainMenuHelp(Tutor& t);      // help screen, then the key loop
+TutorScreen mainMenuKey(Tutor& t);       // handle run.typeAheadKey
+TutorScreen handOver(Tutor& t, TutorScreen to);  // clears, writes the title
+void exitTutor(Tutor& t);
+
+}  // namespace vk::tutor

@@ -12,5 +12,9 @@ void clearBoxText(Tutor& t);
 void clearWorkArea(Tutor& t);
 // The drill start row of the category (18, 7, 5, 1).
 int drillStartRow(int category);
+// The row the drill cycle wraps to (5, 1, 5, 1).
+int firstDrillRow(int category);
+// Four key texts empty, four rows 0 (a word file load and the start of the drills).
+void clearFocusSlots(DrillState& drill);
 
 }  // namespace vk::tutor

@@ -1,6 +1,99 @@
-// Placeholder definitions; replaced by the real module.
+// TUTOR's loader of a category's word file. The file is read and parsed whole; its
+// rows and words are then copied into the shared state block step by step, with a
+// look at the keyboard after every step, so that the user can choose ahead ("1" or
+// "2") or break the load off (F1 or Esc) while the loading screen stands.
 #include "tutor/word_loader.hpp"
 
+#include <algorithm>
+#include <string>
+#include <utility>
+
+#include "common/number_format.hpp"
+#include "common/screen_routines.hpp"
+#include "common/word_file.hpp"
+#include "tutor/exercise_text.hpp"
+
 namespace vk::tutor {
-void loadWordFile(Tutor&) {}
+
+namespace {
+
+// Reads one key without waiting; true when the user broke the load off.
+bool keyCheck(Tutor& t) {
+    const int key = t.rt.inkey();
+    if (key == '1' || key == '2') t.run.pendingChoice = std::string(1, static_cast<char>(key));
+    return key == kKeyF1 || key == kKeyEsc;
+}
+
+void drawLoadingScreen(Tutor& t) {
+    Runtime& rt = t.rt;
+    const std::string& name = t.run.category.name;
+    drawHeader(rt, t.s, name + std::string(27, ' '));
+    drawBox(rt, 2, 10, 42);
+    const std::string blanks(42, ' ');
+    for (int r = 3; r <= 11; ++r) rt.printAt(r, 20, blanks);
+    rt.printAt(5, 22, "            Please wait...");
+    const double half = static_cast<double>(name.size()) / 2;
+    rt.printAt(7, static_cast<int>(roundHalfAway(29 - half)),
+               "Now loading files for " + name + ".");
+    rt.printAt(9, 22, "   This will take several seconds.");
+    rt.locate(5, 48, true);
+}
+
+WordFile readWordFile(const Tutor& t) {
+    const std::string& name = t.run.category.file;
+    const auto content = readWholeFile(t.rt.dataFile(name));
+    if (!content) throw FatalError(name, "cannot be read");
+    WordFileResult parsed = parseWordFile(*content, name == "PUN.TT");
+    if (!parsed.file) throw FatalError(name, parsed.error);
+    return std::move(*parsed.file);
+}
+
+// Steps 5 to 9 of the load; false when the user broke it off.
+bool copyIntoBlock(Tutor& t, const WordFile& file) {
+    SharedState& s = t.s;
+    const int tableRows = static_cast<int>(s.lessonTable.size()) - 1;
+    const int listEntries = static_cast<int>(s.wordList.size()) - 1;
+    const int rows = std::min(static_cast<int>(file.rows.size()), tableRows);
+    const int words = std::min(static_cast<int>(file.words.size()), listEntries);
+    s.lessonRowCount = static_cast<int16_t>(rows);
+
+    for (int r = 1; r <= rows; ++r) {
+        for (int col = 1; col <= 3; ++col) s.lessonTable[r][col] = file.rows[r - 1][col - 1];
+        if (keyCheck(t)) return false;
+    }
+    for (std::string& entry : s.wordList) entry.clear();
+    for (int i = 1; i <= words; ++i) {
+        s.wordList[i] = file.words[i - 1];
+        if (keyCheck(t)) return false;
+    }
+    for (int r = 1; r <= rows; ++r) {
+        const int b = s.lessonTable[r][2];
+        const int c = s.lessonTable[r][3];
+        const long start = b + 1 + integerPart(t.rt.rnd() * (c - b));
+        s.lessonTable[r][4] = static_cast<int16_t>(start);
+        if (keyCheck(t)) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+void loadWordFile(Tutor& t) {
+    const CategoryDescriptor& category = t.run.category;
+    if (t.s.flags[kLoadedCategorySlot] != 0 && t.run.loadedCategoryName == category.name)
+        return;
+    t.rt.cursorVisible(false);
+    t.run.loadedCategoryName = "none";
+    t.s.flags[kLoadedCategorySlot] = 0;
+    t.run.pendingChoice.clear();
+    drawLoadingScreen(t);
+
+    const WordFile file = readWordFile(t);
+    if (!copyIntoBlock(t, file)) return;
+
+    clearFocusSlots(t.run.drill);
+    t.run.loadedCategoryName = category.name;
+    t.s.flags[kLoadedCategorySlot] = static_cast<int16_t>(category.number);
+}
+
 }  // namespace vk::tutor

@@ -97,6 +97,7 @@ public:
 
     // --- screen -------------------------------------------------------------
     Screen& screen() { return screen_; }
+    const Screen& screen() const { return screen_; }
     void cls() { screen_.clear(); }
     void locate(int row, int col) { screen_.locate(row, col); }
     void locate(int row, int col, bool visible) { screen_.locate(row, col, visible); }

@@ -42,12 +42,12 @@ public:
 
 private:
     struct Event {
-        int key = 0;     // 0: only a wait
-        int signal = 0;  // non-zero: a signal
+        int key = 0;
+        int signal = 0;      // non-zero: a signal
         double delay = 0;
+        bool onlyWait = false;
     };
     std::deque<Event> events_;
-    double pendingWait_ = 0;
     double availableAt_ = 0;
     double lastRead_ = 0;
     double now_ = 0;
@@ -55,7 +55,7 @@ private:
     double limit_ = 36000.0;
     std::string date_;
     int presents_ = 0;
-    void dropWaits();
+    void push(Event e);
 };
 
 struct RecordedTone {

@@ -42,8 +42,8 @@ struct Rig {
     std::string row(int r) const;        // 80 characters, UTF-8
     std::string text(int r, int col, int len) const;  // part of a row
     std::string rowAttrs(int r) const;   // attribute bytes as hex
-    uint8_t ch(int r, int c) const { return const_cast<Rig*>(this)->rt.charAt(r, c); }
-    uint8_t attr(int r, int c) const { return const_cast<Rig*>(this)->rt.colorAt(r, c); }
+    uint8_t ch(int r, int c) const { return rt.screen().charAt(r, c); }
+    uint8_t attr(int r, int c) const { return rt.screen().colorAt(r, c); }
     std::string screenDump() const;      // all 25 rows, for failure messages
 
     std::vector<RecordedTone> tones() const { return sound.audible(); }

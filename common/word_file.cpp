@@ -1,0 +1,66 @@
+// Word files: counts, lesson rows, words. Every count and range is checked here, so
+// the loaders never copy an index that lies outside the tables.
+#include "common/word_file.hpp"
+
+#include "common/cp437.hpp"
+#include "common/tt_fields.hpp"
+
+namespace vk {
+namespace {
+
+constexpr int kMaxRows = 30;
+constexpr int kMaxWords = 3000;
+
+WordFileResult failure(std::string what) { return {std::nullopt, std::move(what)}; }
+
+}  // namespace
+
+std::string decodePlaceholders(const std::string& entry) {
+    if (entry.empty() || entry.front() != '~') return entry;
+    std::string out;
+    for (size_t i = 1; i < entry.size(); ++i) {
+        const char c = entry[i];
+        out += c == '`' ? ',' : c == '~' ? '"' : c;
+    }
+    return out;
+}
+
+WordFileResult parseWordFile(const std::string& content, bool punctuation) {
+    FieldReader in(content);
+    const auto n = in.whole();
+    const auto m = in.whole();
+    if (!n || !m) return failure("the file ends before its row and word counts");
+    if (*n < 1 || *n > kMaxRows) return failure("row count " + std::to_string(*n) + " is not 1 to 30");
+    if (*m < 1 || *m > kMaxWords) return failure("word count " + std::to_string(*m) + " is not 1 to 3000");
+    WordFile file;
+    for (int r = 1; r <= *n; ++r) {
+        std::array<int16_t, 3> row{};
+        for (auto& v : row) {
+            const auto x = in.whole();
+            if (!x) return failure("row " + std::to_string(r) + " is short or not a number");
+            v = *x;
+        }
+        if (row[0] < 1 || row[0] > *m || row[1] < 0 || row[2] > *m || row[1] >= row[2])
+            return failure("row " + std::to_string(r) + " points outside the word list");
+        file.rows.push_back(row);
+    }
+    for (int w = 1; w <= *m; ++w) {
+        auto entry = in.text();
+        if (!entry) return failure("the file ends at word " + std::to_string(w) + " of " + std::to_string(*m));
+        std::string word = punctuation ? decodePlaceholders(*entry) : *entry;
+        file.words.push_back(utf8ToCp437(word));
+    }
+    return {std::move(file), {}};
+}
+
+const char* categoryFile(int category) {
+    static const char* const files[] = {"", "ALP.TT", "PUN.TT", "NUM.TT", "SYM.TT"};
+    return category >= 1 && category <= 4 ? files[category] : "";
+}
+
+const char* categoryName(int category) {
+    static const char* const names[] = {"none", "Alphabet Keys", "Punctuation", "Number Keys", "Symbols"};
+    return category >= 1 && category <= 4 ? names[category] : "none";
+}
+
+}  // namespace vk

@@ -1,0 +1,15 @@
+// Start check of the program: a direct start (history not loaded) leads to a normal
+// first start of TUTOR. Its screens come later; for now it goes back to TUTOR.
+#include "game/game.hpp"
+
+namespace vk::game {
+
+Program runGame(SharedState& s, Runtime& rt) {
+    if (s.flags[kHistoryLoadedSlot] == 0) return Program::Tutor;
+    rt.color(15, 0);
+    rt.cls();
+    rt.printAt(1, 1, "Main Menu");
+    return Program::Tutor;
+}
+
+}  // namespace vk::game

@@ -1,0 +1,54 @@
+// TUTOR's dispatch loop: each screen returns where to go next, so a user moving
+// between menus for hours never deepens the call stack.
+#include "tutor/tutor.hpp"
+
+#include "common/word_file.hpp"
+#include "tutor/history.hpp"
+#include "tutor/startup.hpp"
+#include "tutor/trainer.hpp"
+
+namespace vk::tutor {
+
+CategoryDescriptor categoryDescriptor(int category) {
+    static const int firstDrillRows[] = {0, 5, 1, 5, 1};
+    if (!isCategory(category)) return {};
+    return {category, categoryName(category), categoryFile(category), firstDrillRows[category]};
+}
+
+namespace {
+
+// Steps 1 to 3 of the start-up: block cursor, colours, soft keys, fresh per-run flags.
+void prepareConsole(Tutor& t) {
+    t.rt.cursorVisible(false);
+    t.rt.cursorShape(0, 13);
+    t.rt.color(15, 0);
+}
+
+}  // namespace
+
+Program runTutor(SharedState& s, Runtime& rt) {
+    Tutor t{rt, s, {}};
+    prepareConsole(t);
+    TutorScreen next = TutorScreen::Startup;
+    for (;;) {
+        switch (next) {
+            case TutorScreen::Startup: next = startUp(t); break;
+            case TutorScreen::MainMenuEntry: next = mainMenuEntry(t); break;
+            case TutorScreen::MainMenuHelp: next = mainMenuHelp(t); break;
+            case TutorScreen::MainMenuKey: next = mainMenuKey(t); break;
+            case TutorScreen::TrainerMenu: next = trainerMenu(t); break;
+            case TutorScreen::CategoryAfterLoad: next = categoryMenu(t, true); break;
+            case TutorScreen::CategoryFromFlow: next = categoryMenu(t, false); break;
+            case TutorScreen::LessonFlow: next = runLessonFlow(t); break;
+            case TutorScreen::Graduation: next = showGraduation(t); break;
+            case TutorScreen::EraseHistory: next = eraseHistory(t); break;
+            case TutorScreen::Exit: exitTutor(t); return Program::End;
+            case TutorScreen::StartGame: handOver(t, next); return Program::Game;
+            case TutorScreen::StartTest: handOver(t, next); return Program::Test;
+            case TutorScreen::StartCharts: handOver(t, next); return Program::Charts;
+            case TutorScreen::StartIntro: handOver(t, next); return Program::Intro;
+        }
+    }
+}
+
+}  // namespace vk::tutor

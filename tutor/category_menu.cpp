@@ -1,6 +1,209 @@
-// Placeholder definitions; replaced by the real module.
+// The category menu: the Personalized Course or the Prescription Drills of the loaded
+// category, with the category report below and the help screen a new user sees first.
+#include <string>
+
+#include "common/screen_routines.hpp"
+#include "tutor/graphs.hpp"
 #include "tutor/trainer.hpp"
 
 namespace vk::tutor {
-TutorScreen categoryMenu(Tutor&, bool) { return TutorScreen::TrainerMenu; }
+
+namespace {
+
+enum class MenuStep { NextKey, Redraw, Leave };
+
+int lessonCount(const Tutor& t) { return kLessonsPerCategory[t.run.category.number]; }
+int16_t pointerOf(const Tutor& t) { return lessonPointer(t.s, t.run.category.number); }
+
+void writeTitleRow(Tutor& t) {
+    t.rt.locate(1, 1, false);
+    t.rt.print(t.run.category.name + std::string(27, ' '));
+}
+
+int promptRow(const Tutor& t) { return t.run.categoryHelpShown == 1 ? 23 : 9; }
+
+void prompt(Tutor& t) {
+    t.run.ex.quitFlag = 0;
+    t.rt.locate(promptRow(t), 33, true);
+    t.rt.print("select (1-2) ");
+}
+
+// Rows 5 to 7 of the help screen say what option 1 does at this point of the course.
+void writeCourseHelp(Tutor& t) {
+    Runtime& rt = t.rt;
+    const std::string& name = t.run.category.name;
+    const int16_t pointer = pointerOf(t);
+    if (pointer <= 1) {
+        rt.printAt(5, 32, "1. Select this option to quickly learn the");
+        rt.printAt(6, 32, "   " + name + ".  The program will monitor");
+        rt.printAt(7, 32, "   your progress, advancing as you learn.");
+    } else if (pointer <= lessonCount(t)) {
+        rt.printAt(5, 32, "1. Select this option to continue the");
+        rt.printAt(6, 32, "   " + name + " course.  The program will");
+        rt.printAt(7, 32, "   resume with the ");
+        rt.printCodes(keyEntry(t.s, t.run.ex.lessonNumber));
+        rt.print(" key.");
+    } else {
+        rt.printAt(5, 32, "1. Since you have completed the " + name);
+        rt.printAt(6, 32, "   course, selecting this option will now");
+        rt.printAt(7, 32, "   return you to the graduation screen.");
+    }
+}
+
+void showCategoryHelp(Tutor& t) {
+    Runtime& rt = t.rt;
+    const std::string& name = t.run.category.name;
+    t.run.categoryHelpShown = 1;
+    rt.cls();
+    writeTitleRow(t);
+    drawNameAndDate(rt, t.s, false);
+    drawScreenFrame(t);
+    rt.cursorVisible(false);
+    const std::string lines[] = {
+        "  ┌─────────────────────┐",
+        "  │ Personalized Course │",
+        "  │        with         │",
+        "  │ self-paced lessons  │",
+        "  └─────────────────────┘",
+        "",
+        "  ┌─────────────────────┐   2. Select these Prescription Drills for",
+        "  │ Prescription Drills │      computer-generated training on all the",
+        "  │        with         │      " + name + ".  The computer will create",
+        "  │  focused learning   │      custom exercises to build your accuracy",
+        "  └─────────────────────┘      and speed.",
+        "",
+        "  ┌─────────────────────┐",
+        "  │   Progress  Graph   │      These graphs track your progress, showing",
+        "  │ │                   │      you how your typing skills compare with an",
+        "  │ │ ││   │  │     │   │      expert.  The vertical bars indicate both",
+        "  └┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┘      accuracy and speed.",
+    };
+    int row = 4;
+    for (const std::string& line : lines) {
+        if (!line.empty()) rt.printAt(row, 4, line);
+        ++row;
+    }
+    writeCourseHelp(t);
+    rt.color(15, 0);
+}
+
+void drawMenu(Tutor& t) {
+    Runtime& rt = t.rt;
+    const std::string& name = t.run.category.name;
+    const int16_t pointer = pointerOf(t);
+    writeTitleRow(t);
+    drawNameAndDate(rt, t.s);
+    drawBox(rt, 2, 10, 42);
+    for (int row = 3; row <= 11; ++row) rt.printAt(row, 20, std::string(42, ' '));
+    t.run.ex.lessonNumber = pointer;
+    if (pointer <= 1)
+        rt.printAt(4, 22, "1. Begin your " + name + " Course.");
+    else if (pointer == lessonCount(t) + 1)
+        rt.printAt(4, 22, "1. See the " + name + " little guy.");
+    else
+        rt.printAt(4, 22, "1. Continue " + name + " lessons.");
+    rt.printAt(6, 22, drillCount(t.s, t.run.category.number) > 0
+                          ? "2. Continue your Prescription Drills"
+                          : "2. Begin your Prescription Drills");
+    const bool keysWord = t.run.category.number == kPunctuation || t.run.category.number == kSymbols;
+    rt.printAt(7, 22, "   using all the " + name + (keysWord ? " keys." : "."));
+}
+
+MenuStep startChoice(Tutor& t, int key, TutorScreen& next) {
+    ExerciseState& ex = t.run.ex;
+    if (key == '1') {
+        if (pointerOf(t) == lessonCount(t) + 1) {
+            next = TutorScreen::Graduation;
+            return MenuStep::Leave;
+        }
+        ex.lessonNumber = pointerOf(t);
+        ex.boxMode = kKeyPresentation;
+    } else {
+        ex.boxMode = kDrills;
+    }
+    ex.category = static_cast<int16_t>(t.run.category.number);
+    ex.attemptNumber = 1;
+    ex.lineNumber = 1;
+    t.rt.locate(10, 46);
+    next = TutorScreen::LessonFlow;
+    return MenuStep::Leave;
+}
+
+MenuStep handleKey(Tutor& t, int key, TutorScreen& next) {
+    if (key == kKeyEsc) {
+        next = TutorScreen::TrainerMenu;
+        return MenuStep::Leave;
+    }
+    if (key == kKeyF1) {
+        if (t.run.categoryHelpShown == 1) {
+            t.rt.cls();
+            t.run.categoryHelpShown = 0;
+            return MenuStep::Redraw;
+        }
+        showCategoryHelp(t);
+        prompt(t);
+        return MenuStep::NextKey;
+    }
+    if (key != '1' && key != '2') {
+        t.rt.locate(promptRow(t), 33, false);
+        t.rt.print(std::string(16, ' '));
+        if (soundOn(t.s)) {
+            t.rt.tone(300, 1);
+            pause(t.rt, 0.3);
+        }
+        prompt(t);
+        return MenuStep::NextKey;
+    }
+    return startChoice(t, key, next);
+}
+
+bool isStartKey(int key) { return key == '1' || key == '2'; }
+
+// Draws the menu with its report and prompt; a key typed meanwhile may leave at once.
+MenuStep drawFullMenu(Tutor& t, TutorScreen& next) {
+    drawMenu(t);
+    const int key = t.rt.inkey();
+    if (key == kKeyEsc || isStartKey(key)) return handleKey(t, key, next);
+    flushKeys(t.rt);
+    showCategoryReport(t);
+    prompt(t);
+    return MenuStep::NextKey;
+}
+
+}  // namespace
+
+TutorScreen categoryMenu(Tutor& t, bool afterLoad) {
+    ExerciseState& ex = t.run.ex;
+    TutorScreen next = TutorScreen::TrainerMenu;
+    if (afterLoad) ex.lessonNumber = pointerOf(t);
+    if (ex.lessonBeforeJump != 0) {
+        ex.lessonNumber = ex.lessonBeforeJump;
+        ex.lessonBeforeJump = 0;
+    }
+    t.run.categoryHelpShown = 0;
+
+    const std::string pending = t.run.pendingChoice;
+    t.run.pendingChoice.clear();
+    if (pending == "1" || pending == "2") {
+        if (handleKey(t, pending[0], next) == MenuStep::Leave) return next;
+    }
+    const int early = t.rt.inkey();
+    if (early == kKeyEsc || isStartKey(early)) {
+        if (handleKey(t, early, next) == MenuStep::Leave) return next;
+    }
+
+    MenuStep step = MenuStep::Redraw;
+    if (pointerOf(t) < 2 && drillCount(t.s, t.run.category.number) == 0 && ex.quitFlag == 0) {
+        showCategoryHelp(t);
+        prompt(t);
+        step = MenuStep::NextKey;
+    }
+    for (;;) {
+        if (step == MenuStep::Redraw) step = drawFullMenu(t, next);
+        if (step == MenuStep::Leave) return next;
+        step = handleKey(t, t.rt.waitKey(), next);
+        if (step == MenuStep::Leave) return next;
+    }
+}
+
 }  // namespace vk::tutor

@@ -1,6 +1,209 @@
-// Placeholder definitions; replaced by the real module.
+// The Typing Trainer menu: the four categories, the graph or status report below it,
+// Erase history, and its F1 help screen.
+#include <string>
+
+#include "common/screen_routines.hpp"
+#include "tutor/graphs.hpp"
 #include "tutor/trainer.hpp"
+#include "tutor/word_loader.hpp"
 
 namespace vk::tutor {
-TutorScreen trainerMenu(Tutor&) { return TutorScreen::MainMenuEntry; }
+
+namespace {
+
+// What a key did to the menu: stay in its key loop, draw the menu anew, or leave.
+enum class MenuStep { NextKey, Restart, Leave };
+
+const char* optionFiveText(const Tutor& t) {
+    return t.run.trainerShowsStatus == 0 ? "5. Display the Status Report    "
+                                         : "5. Display the Performance Graph";
+}
+
+// The highest choice the menu offers: Erase history only exists for a named user.
+int lastChoice(const Tutor& t) { return hasName(t.s) ? '6' : '5'; }
+
+bool isValidChoice(const Tutor& t, int key) { return key >= '1' && key <= lastChoice(t); }
+
+// Where the prompt stands: under the menu, or low on the help screen.
+int promptRow(const Tutor& t) {
+    if (t.run.trainerHelpShown == 0) return 10;
+    return hasName(t.s) ? 24 : 23;
+}
+
+void prompt(Tutor& t) {
+    if (t.run.trainerHelpShown == 0) {
+        t.rt.locate(10, 46, false);
+        t.rt.print(" ");
+    }
+    t.rt.locate(promptRow(t), 33, true);
+    t.rt.print(hasName(t.s) ? "select (1-6) " : "select (1-5) ");
+}
+
+void drawLowerDisplay(Tutor& t) {
+    if (t.run.trainerShowsStatus == 0)
+        drawOverallGraph(t);
+    else
+        showStatusReport(t);
+}
+
+void drawMenu(Tutor& t) {
+    Runtime& rt = t.rt;
+    rt.cls();
+    rt.color(15, 0);
+    drawHeader(rt, t.s, "Typing Trainer");
+    drawBox(rt, 2, 10, 42);
+    rt.printAt(4, 22, "1. Alphabet Keys . the quick brown fox");
+    rt.printAt(5, 22, "2. Punctuation ... How?  What!  can't");
+    rt.printAt(6, 22, "3. Number Keys ... 123 409 3090 313");
+    rt.printAt(7, 22, "4. Symbols ....... $2.50 A&B 45% 3+2=5");
+    rt.printAt(8, 22, optionFiveText(t));
+    if (hasName(t.s)) rt.printAt(9, 22, "6. Erase history file");
+}
+
+void showTrainerHelp(Tutor& t) {
+    Runtime& rt = t.rt;
+    rt.cls();
+    rt.locate(1, 1, false);
+    rt.print("Typing Trainer");
+    drawNameAndDate(rt, t.s, false);
+    drawScreenFrame(t);
+    rt.cursorVisible(false);
+    static constexpr struct {
+        int row;
+        const char* text;
+    } lines[] = {
+        {4, "1. ALPHABET KEYS quickly teaches you touch typing.  The Personalized"},
+        {5, "   Course teaches basics and the Prescription Drills build accuracy and"},
+        {6, "   speed.  The AI Module creates custom exercises matched to your needs."},
+        {8, "2. PUNCTUATION adds the special skills for word processing, electronic"},
+        {9, "   mail, and general typing.  Word-wrap and BACKSPACE functions are"},
+        {10, "   included to help you type easily and accurately."},
+        {12, "3. NUMBER KEYS helps you type the numbers on the top row of the keyboard"},
+        {13, "   faster and without error.  After you have mastered the alphabet and"},
+        {14, "   punctuation, add the number keys to expand your keyboarding skills."},
+        {16, "4. SYMBOLS completes your skills with all math and programming characters."},
+        {17, "   Use this option to quickly learn the symbol locations on a new or an"},
+        {18, "   unfamiliar keyboard."},
+        {20, "5. Display either the Performance Graph or the Status Report."},
+    };
+    for (const auto& line : lines) rt.printAt(line.row, 4, line.text);
+    if (hasName(t.s))
+        rt.printAt(22, 4, "6. Use this option to erase your name and history file from the disk.");
+    t.run.trainerHelpShown = 1;
+}
+
+// An invalid key blinks the prompt; keys below "1" (and above "6" for a named user)
+// wait longer after the tone than the "6" to "z" of a user without a name.
+void rejectKey(Tutor& t, double pauseSeconds) {
+    t.rt.locate(promptRow(t), 33, false);
+    t.rt.print(std::string(14, ' '));
+    if (soundOn(t.s)) {
+        t.rt.tone(300, 1);
+        pause(t.rt, pauseSeconds);
+    }
+    prompt(t);
+}
+
+// "1" to "4": load the category's word file; a load broken off leaves nothing loaded.
+MenuStep pickCategory(Tutor& t, int key, TutorScreen& next) {
+    t.run.category = categoryDescriptor(key - '0');
+    if (t.run.trainerHelpShown == 1) t.rt.cls();
+    loadWordFile(t);
+    if (t.s.flags[kLoadedCategorySlot] == 0) {
+        flushKeys(t.rt);
+        return MenuStep::Restart;
+    }
+    next = TutorScreen::CategoryAfterLoad;
+    return MenuStep::Leave;
+}
+
+MenuStep toggleDisplay(Tutor& t) {
+    t.run.trainerShowsStatus = 1 - t.run.trainerShowsStatus;
+    if (t.run.trainerHelpShown == 1) {
+        t.run.trainerHelpShown = 0;
+        return MenuStep::Restart;
+    }
+    drawLowerDisplay(t);
+    t.rt.printAt(8, 22, optionFiveText(t));
+    prompt(t);
+    return MenuStep::NextKey;
+}
+
+MenuStep handleKey(Tutor& t, int key, TutorScreen& next) {
+    if (key == '5') return toggleDisplay(t);
+    if (key == kKeyEsc || key == kKeyF1) {
+        if (t.run.trainerHelpShown == 1) return MenuStep::Restart;
+        if (key == kKeyF1) {
+            showTrainerHelp(t);
+            prompt(t);
+            return MenuStep::NextKey;
+        }
+        next = TutorScreen::MainMenuEntry;
+        return MenuStep::Leave;
+    }
+    if (key < '1' || (hasName(t.s) && key > '6')) {
+        rejectKey(t, 0.3);
+        return MenuStep::NextKey;
+    }
+    if (key > lastChoice(t)) {
+        rejectKey(t, 0.1);
+        return MenuStep::NextKey;
+    }
+    if (key == '6') {
+        next = TutorScreen::EraseHistory;
+        return MenuStep::Leave;
+    }
+    return pickCategory(t, key, next);
+}
+
+// A key read without waiting while the menu is prepared: Esc leaves, a valid choice
+// is acted on at once. Returns false when the key was not one of those.
+bool typeAhead(Tutor& t, MenuStep& step, TutorScreen& next) {
+    const int key = t.rt.inkey();
+    if (key == kKeyEsc) {
+        next = TutorScreen::MainMenuEntry;
+        step = MenuStep::Leave;
+        return true;
+    }
+    if (!isValidChoice(t, key)) return false;
+    step = handleKey(t, key, next);
+    return true;
+}
+
+}  // namespace
+
+TutorScreen trainerMenu(Tutor& t) {
+    TutorScreen next = TutorScreen::MainMenuEntry;
+    for (;;) {
+        t.run.trainerHelpShown = 0;
+        MenuStep step = MenuStep::NextKey;
+        // A "5" typed before anything is drawn only switches the display that the
+        // menu is about to show; drawing the display alone over the previous screen
+        // would leave that screen's remains around it.
+        const int early = t.rt.inkey();
+        if (early == kKeyEsc) return TutorScreen::MainMenuEntry;
+        if (early == '5') {
+            t.run.trainerShowsStatus = 1 - t.run.trainerShowsStatus;
+        } else if (isValidChoice(t, early)) {
+            step = handleKey(t, early, next);
+            if (step == MenuStep::Leave) return next;
+            if (step == MenuStep::Restart) continue;
+        }
+        flushKeys(t.rt);
+        drawMenu(t);
+        if (typeAhead(t, step, next)) {
+            if (step == MenuStep::Leave) return next;
+            if (step == MenuStep::Restart) continue;
+        } else {
+            flushKeys(t.rt);
+            drawLowerDisplay(t);
+            prompt(t);
+        }
+        do {
+            step = handleKey(t, t.rt.waitKey(), next);
+        } while (step == MenuStep::NextKey);
+        if (step == MenuStep::Leave) return next;
+    }
+}
+
 }  // namespace vk::tutor

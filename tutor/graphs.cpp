@@ -1,12 +1,200 @@
-// Placeholder definitions; replaced by the real module.
+// The bar graphs that compare every key with the built-in expert, and the
+// double-line frames of TUTOR's screens.
 #include "tutor/graphs.hpp"
 
+#include <array>
+#include <string>
+
+#include "common/number_format.hpp"
+#include "common/screen_routines.hpp"
+#include "tutor/ai_module.hpp"
+#include "tutor/instructions.hpp"
+
 namespace vk::tutor {
-void drawGraphFrame(Tutor&, int, int, int) {}
-void drawScreenFrame(Tutor&) {}
-void drawGraphScale(Tutor&, int) {}
-void resetGraphLevels(Tutor&) {}
-void drawCategoryGraph(Tutor&) {}
-void drawOverallGraph(Tutor&) {}
-void drawKeyboard(Tutor&) {}
+
+namespace {
+
+// Where a category graph stands. The bars sit two columns apart, one above each
+// letter of the label row.
+struct GraphGeometry {
+    int innerWidth = 0;
+    double barBase = 0;
+    int scaleColumn = 0;
+    int labelColumn = 0;
+    std::string_view labels;
+};
+
+constexpr std::array<GraphGeometry, 5> kGraphs{{
+    {},
+    {55, 6, 8, 16, "a b c d e f g h i j k l m n o p q r s t u v w x y z"},
+    {31, 15, 20, 28, "Shift-L-R . , ; ' \" : / ? !"},
+    {23, 14, 24, 32, "0 1 2 3 4 5 6 7 8 9"},
+    {37, 10.5, 17, 25, "$ # % & ( - = + * < ^ @ [ { _ \\ |"},
+}};
+
+constexpr int kGraphTop = 13;
+constexpr int kGraphBottom = 24;  // level h stands at row kGraphBottom - h
+
+std::string repeated(std::string_view piece, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += piece;
+    return out;
+}
+
+int barColumn(const GraphGeometry& g, int bar) {
+    return static_cast<int>(roundHalfAway(2 * (bar + g.barBase) + 2));
+}
+
+// The rating of the key whose lesson is row `lesson` of the loaded lesson table.
+int lessonKeyRating(const SharedState& s, int lesson) {
+    const int key = keyIndexOf(lessonEntry(s, lesson, 0));
+    return key == 0 ? 0 : s.flags[key];
+}
+
+// The rating that bar `bar` of category c shows.
+int barRating(const SharedState& s, int c, int bar) {
+    switch (c) {
+        case kAlphabet: return s.flags[bar + 64];
+        case kPunctuation:
+            if (bar == 1) return s.flags[kLeftShiftSlot];
+            if (bar == 2) return s.flags[kRightShiftSlot];
+            return lessonKeyRating(s, bar);
+        case kNumberKeys: return s.flags[bar + 15];
+        default: return lessonKeyRating(s, bar);
+    }
+}
+
+// Brings one bar from its stored level to the level of its rating. When the graph
+// was already standing, the user sees and hears each bar move.
+void moveBar(Tutor& t, int c, int bar, bool animate) {
+    int16_t& stored = t.s.progress[kKeyBase[c] + bar];
+    const int level = graphLevel(barRating(t.s, c, bar));
+    const int old = stored;
+    if (level == old) return;
+    const int step = level > old ? 1 : -1;
+    if (animate && soundOn(t.s)) t.rt.tone(step > 0 ? 200 : 100, 0.5);
+    const int column = barColumn(kGraphs[c], bar);
+    for (int h = old; h != level + step; h += step) {
+        if (h == 0) continue;
+        t.rt.color(12, 0);
+        t.rt.locate(kGraphBottom - h, column, false);
+        t.rt.print(h <= level ? "▓" : " ");
+        t.rt.color(15, 0);
+    }
+    if (animate) pause(t.rt, 0.15);
+    stored = static_cast<int16_t>(level);
+}
+
+void drawOverallNote(Runtime& rt) {
+    rt.color(2, 0);
+    rt.printAt(15, 17, "Note...");
+    rt.printAt(16, 17, "     After you begin using the program, a graph");
+    rt.printAt(17, 17, "will be drawn here to show how your typing skills");
+    rt.printAt(18, 17, "compare with a built-in typing expert.");
+    rt.printAt(20, 17, "     For more information about these menu choices,");
+    rt.printAt(21, 17, "press the HELP key, F1.");
+    rt.color(15, 0);
+}
+
+}  // namespace
+
+int keyIndexOf(std::string_view entry) {
+    if (entry.empty()) return 0;
+    const int key = static_cast<unsigned char>(entry[0]) - 32;
+    return key >= 1 && key <= 93 ? key : 0;
+}
+
+const std::string& lessonEntry(const SharedState& s, int lesson, int offset) {
+    static const std::string none;
+    const int tableRows = static_cast<int>(s.lessonTable.size()) - 1;
+    if (lesson < 1 || lesson > s.lessonRowCount || lesson > tableRows) return none;
+    return wordAt(s, lessonCell(s, lesson, 1) + offset);
+}
+
+void drawGraphFrame(Tutor& t, int top, int height, int innerWidth) {
+    Runtime& rt = t.rt;
+    rt.color(2, 0);
+    rt.cursorVisible(false);
+    const int left = 40 - innerWidth / 2;
+    const int right = left + innerWidth + 1;
+    const std::string line = repeated("═", innerWidth);
+    rt.printAt(top, left, "╔" + line + "╗");
+    for (int r = top + 1; r <= top + height - 1; ++r) {
+        rt.printAt(r, left, "║");
+        rt.printAt(r, right, "║");
+    }
+    rt.printAt(top + height, left, "╚" + line + "╝");
+    rt.color(15, 0);
+}
+
+void drawScreenFrame(Tutor& t) {
+    Runtime& rt = t.rt;
+    rt.color(2, 0);
+    rt.cursorVisible(false);
+    const std::string line = repeated("═", 77);
+    rt.printAt(2, 1, "╔" + line + "╗");
+    for (int r = 3; r <= 24; ++r) {
+        rt.printAt(r, 1, "║");
+        rt.printAt(r, 79, "║");
+    }
+    rt.printAt(25, 1, "╚" + line + "╝");
+    rt.color(15, 0);
+}
+
+void drawGraphScale(Tutor& t, int scaleColumn) {
+    static constexpr std::array<std::string_view, 10> kPercents{
+        "100% ", " 90% ", " 80% ", " 70% ", " 60% ", " 50% ", " 40% ", " 30% ", " 20% ", " 10% "};
+    Runtime& rt = t.rt;
+    rt.color(2, 0);
+    rt.cursorVisible(false);
+    for (int i = 0; i < 10; ++i) {
+        rt.printAt(kGraphTop + 1 + i, scaleColumn, kPercents[i]);
+        rt.print("╫");
+    }
+    rt.color(15, 0);
+}
+
+void resetGraphLevels(Tutor& t) {
+    const int c = t.run.ex.category;
+    if (!isCategory(c)) return;
+    for (int i = 1; i <= kKeysPerCategory[c]; ++i) t.s.progress[kKeyBase[c] + i] = 0;
+}
+
+void drawCategoryGraph(Tutor& t) {
+    const int c = t.run.ex.category;
+    if (!isCategory(c)) return;
+    const GraphGeometry& g = kGraphs[c];
+    // A frame already standing means the user watched the old bars: show the change.
+    const bool animate = t.rt.charAt(kGraphTop, 40) != ' ';
+    if (!animate) {
+        drawGraphFrame(t, kGraphTop, kGraphBottom - kGraphTop, g.innerWidth);
+        drawGraphScale(t, g.scaleColumn);
+        t.rt.printAt(kGraphBottom, g.labelColumn, g.labels);
+    }
+    for (int bar = 1; bar <= kKeysPerCategory[c]; ++bar) moveBar(t, c, bar, animate);
+    t.rt.tone(200, 0);
+}
+
+void drawOverallGraph(Tutor& t) {
+    Runtime& rt = t.rt;
+    if (rt.charAt(25, 4) == 'A') return;
+    drawHelpBand(t, 13, 13);
+    rt.cursorVisible(false);
+    // Every key's bar stands above its own character in this row.
+    rt.printAt(24, 4, "abcdefghijklmnopqrstuvwxyz   LR.,;'\":/?!   0123456789   $#%&(-=+*<^@[{_\\|");
+    rt.color(2, 0);
+    rt.printAt(25, 1,
+               "╚══Alphabet═════════════════════Punctuation═══Numbers══════Symbols════════════╝");
+    rt.color(12, 0);
+    bool barDrawn = false;
+    for (int i = 1; i <= 73; ++i) {
+        const int level = t.s.progress[i];
+        if (level == 0) continue;
+        barDrawn = true;
+        for (int h = 1; h <= 10 && h <= level; ++h) rt.printAt(24 - h, i + 3, "░");
+    }
+    rt.color(15, 0);
+    if (!barDrawn) drawOverallNote(rt);
+}
+
 }  // namespace vk::tutor

@@ -1,12 +1,172 @@
-// Placeholder definitions; replaced by the real module.
+// HIST.TT, the user's name and progress: 361 lines, the name first, then shared
+// progress slots 1-110 and shared flags slots 1-250. Reading never fails: whatever
+// was read before a fault stays and the rest is made usable.
 #include "tutor/history.hpp"
 
+#include <string>
+
+#include "common/keys.hpp"
+#include "common/screen_routines.hpp"
+#include "common/tt_fields.hpp"
+#include "tutor/tutor.hpp"
+
 namespace vk::tutor {
-void enterName(Tutor&) {}
-void loadHistory(Tutor&) {}
-void saveHistory(Tutor&) {}
-TutorScreen eraseHistory(Tutor&) { return TutorScreen::TrainerMenu; }
-void loadStartFile(Tutor&) {}
-std::string historyText(const SharedState&) { return {}; }
-std::string freshHistoryText() { return {}; }
+
+namespace {
+
+constexpr size_t kMaxNameLength = 20;
+constexpr int kProgressSlots = 110;
+constexpr int kFlagSlots = 250;
+constexpr const char* kHistoryName = "HIST.TT";
+
+void addLine(std::string& out, std::string_view line) {
+    out += line;
+    out += "\r\n";
+}
+
+// Non-negative numbers carry one leading blank, negative ones their minus sign.
+std::string historyNumber(int16_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
+
+// Reads as far as the file goes; false at the first missing or garbled field.
+bool readHistory(SharedState& s, FieldReader& reader) {
+    const auto name = reader.text();
+    if (!name) return false;
+    s.userName = name->substr(0, kMaxNameLength);
+    for (int i = 1; i <= kProgressSlots; ++i) {
+        const auto v = reader.whole();
+        if (!v) return false;
+        s.progress[static_cast<size_t>(i)] = *v;
+    }
+    for (int i = 1; i <= kFlagSlots; ++i) {
+        const auto v = reader.whole();
+        if (!v) return false;
+        s.flags[static_cast<size_t>(i)] = *v;
+    }
+    return true;
+}
+
+void makeUsable(SharedState& s) {
+    if (s.userName.empty()) s.userName = "none";
+    for (int c = 1; c <= 4; ++c)
+        if (lessonPointer(s, c) == 0) lessonPointer(s, c) = 1;
+}
+
+void writeHistoryFile(Runtime& rt, const std::string& content) {
+    const auto path = rt.homeFile(kHistoryName);
+    try {
+        writeFileAtomically(path, content);
+    } catch (const FatalError& e) {
+        // The runtime names the path and the system's reason; say which file it is.
+        throw FatalError(e.file, std::string("the history file ") + e.what());
+    }
+}
+
+void drawEraseScreen(Tutor& t) {
+    Runtime& rt = t.rt;
+    rt.cls();
+    drawHeader(rt, t.s, "Erase history file...");
+    drawBox(rt, 3, 14, 42);
+    rt.printAt(5, 22, "              Warning...");
+    rt.printAt(7, 22, " Erasing the name from the disk also");
+    rt.printAt(8, 22, " removes this person's history file.");
+    rt.printAt(10, 22, "1. Erase all records and history file");
+    rt.printAt(11, 22, "   for ");
+    rt.printCodes(t.s.userName);
+    rt.print(".");
+    rt.printAt(13, 22, "2. Do not erase name.  Return to menu.");
+    rt.color(2, 0);
+    rt.printAt(19, 4, "     You should erase your name and history file only if you wish to");
+    rt.printAt(20, 4, "restart this program from the beginning or allow another person to use");
+    rt.printAt(21, 4, "this program.  Selecting (1) above sets the history file to zero,");
+    rt.printAt(22, 4, "allowing another name to be entered when the program starts.");
+    rt.color(15, 0);
+}
+
+int erasePromptKey(Runtime& rt) {
+    rt.printAt(15, 33, "select (1-2) ");
+    rt.cursorVisible(true);
+    rt.tone(300, 0);
+    flushKeys(rt);
+    return rt.waitKey();
+}
+
+void setFreshHistory(SharedState& s) {
+    s.userName = "none";
+    for (int i = 1; i <= kProgressSlots; ++i) s.progress[static_cast<size_t>(i)] = 0;
+    for (int c = 1; c <= 4; ++c) lessonPointer(s, c) = 1;
+    // Clearing every flag also clears the history-loaded and name-prompt slots and
+    // turns the sound on, so the restart asks for a name again.
+    for (int i = 1; i <= kFlagSlots; ++i) s.flags[static_cast<size_t>(i)] = 0;
+}
+
+}  // namespace
+
+std::string historyText(const SharedState& s) {
+    std::string out;
+    addLine(out, s.userName);
+    for (int i = 1; i <= kProgressSlots; ++i) addLine(out, historyNumber(s.progress[static_cast<size_t>(i)]));
+    for (int i = 1; i <= kFlagSlots; ++i) addLine(out, historyNumber(s.flags[static_cast<size_t>(i)]));
+    return out;
+}
+
+std::string freshHistoryText() {
+    std::string out;
+    addLine(out, "none");
+    for (int i = 1; i <= 94; ++i) addLine(out, "");
+    for (int i = 95; i <= 98; ++i) addLine(out, "1");
+    for (int i = 99; i <= kProgressSlots; ++i) addLine(out, "");
+    for (int i = 1; i <= kFlagSlots; ++i) addLine(out, "");
+    return out;
+}
+
+void loadHistory(Tutor& t) {
+    if (const auto content = readWholeFile(t.rt.homeFile(kHistoryName))) {
+        FieldReader reader(*content);
+        readHistory(t.s, reader);
+    }
+    makeUsable(t.s);
+    // Nothing is in memory at a first start, whatever the file claims.
+    t.s.flags[kLoadedCategorySlot] = 0;
+    t.s.flags[kHistoryLoadedSlot] = 1;
+}
+
+void saveHistory(Tutor& t) {
+    // Keys pressed while the history is written are dropped, as the file is built.
+    for (int i = 0; i < kProgressSlots + kFlagSlots; ++i)
+        if (t.rt.inkey() != 0) flushKeys(t.rt);
+    writeHistoryFile(t.rt, historyText(t.s));
+}
+
+TutorScreen eraseHistory(Tutor& t) {
+    Runtime& rt = t.rt;
+    drawEraseScreen(t);
+    for (;;) {
+        const int key = erasePromptKey(rt);
+        if (key == kKeyEsc) return TutorScreen::TrainerMenu;
+        if (key == '1' || key == '2') {
+            rt.locate(15, 47, false);
+            rt.putCode(static_cast<uint8_t>(key));
+            if (key == '2') return TutorScreen::TrainerMenu;
+            break;
+        }
+        rt.locate(15, 33, false);
+        rt.print(std::string(18, ' '));
+        if (soundOn(t.s)) {
+            beep(rt, t.s);
+            pause(rt, 0.3);
+        }
+    }
+    t.s.instructionShown = {};
+    writeHistoryFile(rt, freshHistoryText());
+    setFreshHistory(t.s);
+    return TutorScreen::Startup;
+}
+
+void saveOnSignal(SharedState& s, Runtime& rt) {
+    if (s.flags[kHistoryLoadedSlot] != 1 || !hasName(s)) return;
+    s.flags[kHistoryLoadedSlot] = 0;
+    s.flags[kLoadedCategorySlot] = 0;
+    writeHistoryFile(rt, historyText(s));
+}
+
 }  // namespace vk::tutor

@@ -1,11 +1,102 @@
-// Placeholder definitions; replaced by the real module.
+// TUTOR's start-up from its type-ahead key, the hand-over to the other programs,
+// the maker's notice and the orderly Exit that saves the history.
 #include "tutor/startup.hpp"
 
+#include <string>
+
+#include "common/keys.hpp"
+#include "common/screen_routines.hpp"
+#include "tutor/history.hpp"
+
 namespace vk::tutor {
-TutorScreen startUp(Tutor&) { return TutorScreen::Exit; }
-TutorScreen mainMenuEntry(Tutor&) { return TutorScreen::Exit; }
-TutorScreen mainMenuHelp(Tutor&) { return TutorScreen::Exit; }
-TutorScreen mainMenuKey(Tutor&) { return TutorScreen::Exit; }
-TutorScreen handOver(Tutor&, TutorScreen to) { return to; }
-void exitTutor(Tutor&) {}
+
+namespace {
+
+bool isMenuDigit(int key) { return key >= '1' && key <= '5'; }
+
+// The first start loads the key data and the history; later starts (back from
+// another program) trust the shared state block as it came.
+void firstStart(Tutor& t) {
+    t.rt.cls();
+    t.rt.locate(1, 1, true);
+    t.rt.print("Velmora Keyboard Trainer");
+    loadStartFile(t);
+    loadHistory(t);
+    t.s.backspaceNoteShown = 0;
+    t.s.wordWrapNoteShown = 0;
+}
+
+// Puts the user's cursor and colours back and leaves a clear screen.
+void restoreConsole(Runtime& rt) {
+    rt.locate(1, 1, true);
+    rt.cursorShape(11, 12);
+    rt.color(7, 0);
+    rt.cls();
+}
+
+}  // namespace
+
+TutorScreen startUp(Tutor& t) {
+    t.run.typeAheadKey = t.rt.inkey();
+    if (t.run.typeAheadKey == kKeyEsc) return TutorScreen::Exit;
+
+    if (t.s.flags[kHistoryLoadedSlot] == 0) firstStart(t);
+
+    t.run.category = categoryDescriptor(t.s.flags[kLoadedCategorySlot]);
+    t.run.loadedCategoryName = t.run.category.name;
+
+    if (!hasName(t.s) && t.s.flags[kNamePromptSlot] == 0) {
+        enterName(t);
+        t.s.flags[kNamePromptSlot] = 1;
+        t.rt.locate(1, 1, false);
+        t.rt.print("Main Menu" + std::string(27, ' '));
+        drawNameAndDate(t.rt, t.s, false);
+        flushKeys(t.rt);
+        t.run.menuHelpShown = 0;
+        return TutorScreen::MainMenuHelp;
+    }
+
+    if (isMenuDigit(t.run.typeAheadKey)) return TutorScreen::MainMenuKey;
+    return TutorScreen::MainMenuEntry;
+}
+
+TutorScreen handOver(Tutor& t, TutorScreen to) {
+    const char* title = "";
+    switch (to) {
+        case TutorScreen::StartGame: title = "Keys-GO!"; break;
+        case TutorScreen::StartTest: title = "Typing Tester"; break;
+        case TutorScreen::StartCharts: title = "Reports Menu"; break;
+        case TutorScreen::StartIntro: title = "Introduction"; break;
+        default: return to;
+    }
+    t.rt.cls();
+    t.rt.print(title);
+    return to;
+}
+
+void drawMakerNotice(Tutor& t, int firstColumn, int secondColumn) {
+    t.rt.printAt(22, firstColumn, "Velmora Keyboard Trainer - learn to type by touch.");
+    t.rt.printAt(23, secondColumn, "Made by the Velmora developers. Free to share.");
+}
+
+void exitTutor(Tutor& t) {
+    Runtime& rt = t.rt;
+    if (t.s.flags[kHistoryLoadedSlot] == 0 || !hasName(t.s)) {
+        flushKeys(rt);
+        restoreConsole(rt);
+        return;
+    }
+    rt.cls();
+    rt.print("Saving history file for: ");
+    rt.printCodes(t.s.userName);
+    // The saved file must never claim a loaded history or a word list in memory.
+    t.s.flags[kHistoryLoadedSlot] = 0;
+    t.s.flags[kLoadedCategorySlot] = 0;
+    flushKeys(rt);
+    flushKeys(rt);
+    saveHistory(t);
+    for (int i = 0; i < 3; ++i) flushKeys(rt);
+    restoreConsole(rt);
+}
+
 }  // namespace vk::tutor

@@ -11,4 +11,8 @@ TutorScreen mainMenuKey(Tutor& t);       // handle run.typeAheadKey
 TutorScreen handOver(Tutor& t, TutorScreen to);  // clears, writes the title
 void exitTutor(Tutor& t);
 
+// The maker's notice, two lines at rows 22 and 23 starting in the given columns
+// (the main menu and the name entry screen place them differently).
+void drawMakerNotice(Tutor& t, int firstColumn, int secondColumn);
+
 }  // namespace vk::tutor

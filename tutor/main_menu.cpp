@@ -1,0 +1,170 @@
+// The main menu, its help screen and the key handling the two share. The help
+// screen has no menu of its own: the choices work from it as from the menu, and
+// menuHelpShown tells the two states apart.
+#include <array>
+#include <optional>
+#include <string>
+
+#include "common/keys.hpp"
+#include "common/screen_routines.hpp"
+#include "tutor/startup.hpp"
+
+namespace vk::tutor {
+
+namespace {
+
+constexpr const char* kPrompt = "   select (1-5) ";
+
+const char* soundMessage(const SharedState& s) {
+    return soundOn(s) ? " beep!       The sound is on.   Press the S key to turn the sound off."
+                      : " beep        The sound is off.  Press the S key to turn the sound on. ";
+}
+
+void showPrompt(Runtime& rt) {
+    rt.printAt(10, 31, kPrompt);
+    rt.cursorVisible(true);
+}
+
+void drawKeyboardPicture(Runtime& rt) {
+    static constexpr std::array<const char*, 4> rows{
+        "·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ",
+        " Q   W   E   R   T   Y   U   I   O   P  ",
+        "  A   S   D   F   G   H   J   K   L   ; ",
+        "   Z   X   C   V   B   N   M   ,   .   /",
+    };
+    for (int i = 0; i < 4; ++i) rt.printAt(14 + i, 21, rows[static_cast<size_t>(i)]);
+}
+
+void drawMenu(Tutor& t) {
+    Runtime& rt = t.rt;
+    rt.cls();
+    rt.cursorVisible(false);
+    drawHeader(rt, t.s, "Main Menu    ");
+    drawBox(rt, 2, 10, 28);
+    drawBox(rt, 13, 6, 44);
+    drawKeyboardPicture(rt);
+    drawMakerNotice(t, 15, 18);
+    rt.printAt(4, 31, "1. Typing Trainer");
+    rt.printAt(5, 31, "2. Keys-GO! Game ");
+    rt.printAt(6, 31, "3. Typing Tester ");
+    rt.printAt(7, 31, "4. Reports Menu  ");
+    rt.printAt(8, 31, "5. Introduction  ");
+    rt.printAt(25, 4, std::string(73, ' '));
+    rt.printAt(25, 24, "Press Esc to quit or F1 for HELP.");
+    showPrompt(rt);
+}
+
+void drawHelp(Tutor& t) {
+    Runtime& rt = t.rt;
+    rt.cls();
+    rt.cursorVisible(false);
+    rt.print("Main Menu");
+    drawBox(rt, 2, 10, 78);
+    drawNameAndDate(rt, t.s, false);
+    rt.cursorVisible(false);
+    rt.printAt(4, 4, "1. TYPING TRAINER provides Personalized Courses and Prescription Drills.");
+    rt.printAt(5, 4, "2. KEYS-GO! Game  is a fast-moving arcade game for improving your skills.");
+    rt.printAt(6, 4, "3. TYPING TESTER  evaluates your typing skills with standard paragraphs.");
+    rt.printAt(7, 4, "4. REPORTS MENU   is your quick access to view or print any status report.");
+    rt.printAt(8, 4, "5. INTRODUCTION   gives you more information about using this program.");
+    rt.color(2, 0);
+    rt.printAt(14, 4, " ┌─────────┐  · Press the HELP key (F1 on the left) for more information");
+    rt.printAt(15, 4, " │  HELP!  │    or assistance with any menu choice or lesson.");
+    rt.printAt(16, 4, " └─────────┘");
+    rt.printAt(17, 4, " ┌─────────┐  · With the ESCAPE key (Esc) you can pause in a lesson or");
+    rt.printAt(18, 4, " │ ESCAPE! │    return to a previous screen.  Explore the program freely");
+    rt.printAt(19, 4, " └─────────┘    because Esc allows you to back out again if you wish.");
+    rt.printAt(20, 4, " ┌─────────┐");
+    rt.printAt(21, 4, " │  JUMP   │  · Use the JUMP key (F2) to move ahead quickly.  If you are");
+    rt.printAt(22, 4, " └─────────┘    impatient, use this key to accelerate your progress.");
+    drawBox(rt, 23, 2, 71);
+    rt.color(2, 0);
+    rt.printAt(24, 7, soundMessage(t.s));
+    rt.color(15, 0);
+    showPrompt(rt);
+    flushKeys(rt);
+}
+
+// A key without a meaning: a short beep, and the prompt blinks once.
+void invalidKey(Tutor& t) {
+    Runtime& rt = t.rt;
+    if (soundOn(t.s)) {
+        rt.tone(300, 1);
+        pause(rt, 0.1);
+    }
+    rt.locate(10, 31, false);
+    rt.print(std::string(18, ' '));
+    pause(rt, 0.3);
+    showPrompt(rt);
+    flushKeys(rt);
+}
+
+void switchSound(Tutor& t) {
+    t.s.flags[kSoundOffSlot] = soundOn(t.s) ? 1 : 0;
+    beep(t.rt, t.s);
+    if (t.run.menuHelpShown == 0) return;
+    t.rt.color(2, 0);
+    t.rt.printAt(24, 7, soundMessage(t.s));
+    t.rt.color(15, 0);
+    showPrompt(t.rt);
+}
+
+// Where a key leads; nothing when it keeps the screen and its key loop.
+std::optional<TutorScreen> handleKey(Tutor& t, int key) {
+    const bool help = t.run.menuHelpShown == 1;
+    switch (key) {
+        case kKeyEsc: return help ? TutorScreen::MainMenuEntry : TutorScreen::Exit;
+        case kKeyF1: return help ? TutorScreen::MainMenuEntry : TutorScreen::MainMenuHelp;
+        case kKeyF2:
+            if (!help) return TutorScreen::MainMenuHelp;
+            break;
+        case '1': return TutorScreen::TrainerMenu;
+        case '2': return TutorScreen::StartGame;
+        case '3': return TutorScreen::StartTest;
+        case '4': return TutorScreen::StartCharts;
+        case '5': return TutorScreen::StartIntro;
+        case 's':
+        case 'S': switchSound(t); return std::nullopt;
+        default: break;
+    }
+    invalidKey(t);
+    return std::nullopt;
+}
+
+int nextKey(Runtime& rt) {
+    int key = 0;
+    while (key == 0) key = rt.pollKey();
+    return key;
+}
+
+TutorScreen keyLoop(Tutor& t) {
+    for (;;) {
+        t.run.typeAheadKey = nextKey(t.rt);
+        if (auto next = handleKey(t, t.run.typeAheadKey)) return *next;
+    }
+}
+
+}  // namespace
+
+TutorScreen mainMenuEntry(Tutor& t) {
+    t.run.menuHelpShown = 0;
+    t.run.typeAheadKey = t.rt.inkey();
+    if (t.run.typeAheadKey == kKeyEsc) return TutorScreen::Exit;
+    if (t.run.typeAheadKey >= '1' && t.run.typeAheadKey <= '5') return mainMenuKey(t);
+    flushKeys(t.rt);
+    drawMenu(t);
+    return keyLoop(t);
+}
+
+TutorScreen mainMenuHelp(Tutor& t) {
+    t.run.menuHelpShown = 1;
+    drawHelp(t);
+    return keyLoop(t);
+}
+
+TutorScreen mainMenuKey(Tutor& t) {
+    if (auto next = handleKey(t, t.run.typeAheadKey)) return *next;
+    return keyLoop(t);
+}
+
+}  // namespace vk::tutor

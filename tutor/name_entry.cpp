@@ -1,0 +1,90 @@
+// The name entry screen, drawn over the title screen (which keeps its row 1).
+#include <string>
+
+#include "common/keys.hpp"
+#include "common/screen_routines.hpp"
+#include "tutor/history.hpp"
+#include "tutor/startup.hpp"
+
+namespace vk::tutor {
+
+namespace {
+
+constexpr size_t kMaxNameLength = 20;
+
+void drawNameScreen(Tutor& t) {
+    Runtime& rt = t.rt;
+    drawBox(rt, 3, 10, 48);
+    rt.printAt(5, 18, "     To create a permanent record of your");
+    rt.printAt(6, 18, "progress, type your name and press Return.");
+    rt.printAt(8, 18, "     If you do not want to record your");
+    rt.printAt(9, 18, "progress, just press Return.");
+    rt.color(2, 0);
+    rt.printAt(16, 4, "     Entering your name (or pseudonym) prints your name on each screen and");
+    rt.printAt(17, 4, "signals the program that you wish to record and maintain a history file.");
+    rt.printAt(18, 4, "If you use the program without entering a name, no records can be stored");
+    rt.printAt(19, 4, "on the disk.");
+    rt.color(15, 0);
+}
+
+// The empty entry field: twenty hyphens with the cursor at their start.
+void drawEntryField(Tutor& t) {
+    t.rt.printAt(11, 30, std::string(kMaxNameLength, '-'));
+    drawMakerNotice(t, 18, 18);
+    t.rt.locate(11, 30, true);
+}
+
+int nextNameKey(Runtime& rt) {
+    rt.tone(300, 0);
+    flushKeys(rt);
+    return rt.waitKey();
+}
+
+// Keys that never go into a name: controls, everything above "z" (F1, F2 and the
+// two-character keys among them), and the two characters the history file's field
+// rules cannot hold.
+bool ignoredInName(int key) { return key < ' ' || key > 'z' || key == ',' || key == '"'; }
+
+}  // namespace
+
+void enterName(Tutor& t) {
+    Runtime& rt = t.rt;
+    std::string& name = t.s.userName;
+    name.clear();
+    drawNameScreen(t);
+    drawEntryField(t);
+    for (;;) {
+        const int key = nextNameKey(rt);
+        if (key == kKeyEsc || (key == ' ' && name.empty())) {
+            name = "none";
+            return;
+        }
+        if (key == kKeyReturn) {
+            if (name.empty()) name = "none";
+            return;
+        }
+        if (key == kKeyBackspace && name.size() >= 2) {
+            name.pop_back();
+            rt.locate(11, 30);
+            rt.printCodes(name + "-");
+            rt.locate(11, 29 + static_cast<int>(name.size()));
+            rt.putCode(static_cast<uint8_t>(name.back()));
+            continue;
+        }
+        if (key == kKeyBackspace && name.size() == 1) {
+            name.clear();
+            drawEntryField(t);
+            continue;
+        }
+        if (ignoredInName(key)) continue;
+        name += static_cast<char>(key);
+        if (name.size() > kMaxNameLength) {
+            name.clear();
+            drawEntryField(t);
+            continue;
+        }
+        rt.putCode(static_cast<uint8_t>(key));
+    }
+}
+
+}  // namespace vk::tutor

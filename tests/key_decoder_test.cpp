@@ -1,0 +1,115 @@
+// The key decoder against what real terminals send, including the timing of a
+// lone Esc against an Esc that starts a sequence.
+#include "common/key_decoder.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+namespace vk {
+namespace {
+
+constexpr double kTimeout = 0.050;
+
+// One input: a character or a named key at a time in seconds.
+struct Input {
+    char32_t ch = 0;
+    bool named = false;
+    TermKey key = TermKey::F1;
+    double at = 0;
+};
+
+Input chr(char32_t c, double at = 0) { return {c, false, TermKey::F1, at}; }
+Input named(TermKey k, double at = 0) { return {0, true, k, at}; }
+
+std::vector<Input> bytes(std::string_view s, double at = 0) {
+    std::vector<Input> v;
+    for (const char c : s) v.push_back(chr(static_cast<unsigned char>(c), at));
+    return v;
+}
+
+// Feeds everything, then collects the keys as of `readAt` (long after: every
+// pending Esc has stood alone by then).
+std::vector<int> decode(const std::vector<Input>& inputs, double readAt = 10.0) {
+    KeyDecoder d(kTimeout);
+    for (const Input& in : inputs) {
+        if (in.named) d.feedKey(in.key, in.at);
+        else d.feedChar(in.ch, in.at);
+    }
+    std::vector<int> keys;
+    while (const int k = d.next(readAt)) keys.push_back(k);
+    return keys;
+}
+
+struct Case {
+    const char* what;
+    std::vector<Input> inputs;
+    std::vector<int> keys;
+};
+
+TEST(KeyDecoder, TableOfTerminalInput) {
+    const std::vector<Case> cases{
+        {"printable ASCII as itself", bytes("a Z~!}"), {'a', ' ', 'Z', '~', '!', '}'}},
+        {"DEL is Backspace, never F1", bytes("\x7f"), {kKeyBackspace}},
+        {"^H is Backspace", bytes("\x08"), {kKeyBackspace}},
+        {"CR and LF are Enter", bytes("\r\n"), {kKeyReturn, kKeyReturn}},
+        {"Tab", bytes("\t"), {kKeyTab}},
+        {"xterm F1 F2", bytes("\x1bOP\x1bOQ"), {kKeyF1, kKeyF2}},
+        {"Linux console F1 F2", bytes("\x1b[[A\x1b[[B"), {kKeyF1, kKeyF2}},
+        {"rxvt and PuTTY F1 F2", bytes("\x1b[11~\x1b[12~"), {kKeyF1, kKeyF2}},
+        {"Alt-1 and Alt-2", bytes("\x1b" "1\x1b" "2"), {kKeyF1, kKeyF2}},
+        {"left in keypad and normal mode", bytes("\x1bOD\x1b[D"), {kKeyLeft, kKeyLeft}},
+        {"the four arrows", bytes("\x1b[A\x1b[B\x1b[C\x1b[D"), {kKeyUp, kKeyDown, kKeyRight, kKeyLeft}},
+        {"editing keys", bytes("\x1b[3~\x1b[H\x1b[6~"), {kKeyDelete, kKeyHome, kKeyPageDown}},
+        {"other function keys are extended", bytes("\x1b[15~\x1bOS"), {kKeyF5, kKeyF4}},
+        {"a modified arrow is swallowed whole", bytes("\x1b[1;5Dx"), {'x'}},
+        {"Esc then a letter in time", bytes("\x1bq"), {kKeyEsc, 'q'}},
+        {"Esc Esc", bytes("\x1b\x1b"), {kKeyEsc, kKeyEsc}},
+        {"a broken sequence is typed text", bytes("\x1b[[x"), {kKeyEsc, '[', '[', 'x'}},
+        {"keypad digits in application mode", bytes("\x1bOq\x1bOM"), {'1', kKeyReturn}},
+        {"PC characters beyond ASCII", {chr(U'é'), chr(U'½')}, {130, 171}},
+        {"characters the PC set lacks are dropped", {chr(U'€'), chr(U'a')}, {'a'}},
+        {"named keys", {named(TermKey::F1), named(TermKey::F2), named(TermKey::Backspace),
+                        named(TermKey::Enter), named(TermKey::Left), named(TermKey::F9)},
+         {kKeyF1, kKeyF2, kKeyBackspace, kKeyReturn, kKeyLeft, kKeyF9}},
+        {"a named key ends a pending Esc", {chr(0x1b), named(TermKey::Up)}, {kKeyEsc, kKeyUp}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.inputs), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, EscTimeoutDecidesBetweenSequenceAndLoneEsc) {
+    const std::vector<Case> cases{
+        {"Esc then 1 after 49 ms is F1", {chr(0x1b, 1.0), chr('1', 1.049)}, {kKeyF1}},
+        {"Esc then 1 after 51 ms is Esc and 1", {chr(0x1b, 1.0), chr('1', 1.051)}, {kKeyEsc, '1'}},
+        {"Esc O then P after 51 ms", {chr(0x1b, 1.0), chr('O', 1.01), chr('P', 1.061)}, {kKeyEsc, 'O', 'P'}},
+        {"a slow sequence counts from its last byte",
+         {chr(0x1b, 1.0), chr('[', 1.04), chr('1', 1.08), chr('1', 1.12), chr('~', 1.16)}, {kKeyF1}},
+    };
+    for (const Case& c : cases) EXPECT_EQ(decode(c.inputs), c.keys) << c.what;
+}
+
+TEST(KeyDecoder, LoneEscWaitsForItsDeadline) {
+    KeyDecoder d(kTimeout);
+    d.feedChar(0x1b, 2.0);
+    EXPECT_TRUE(d.pending());
+    EXPECT_DOUBLE_EQ(d.deadline(), 2.05);
+    EXPECT_EQ(d.next(2.049), kNoKey);  // it might still be the start of F1
+    EXPECT_EQ(d.next(2.051), kKeyEsc);
+    EXPECT_FALSE(d.pending());
+    EXPECT_EQ(d.next(3.0), kNoKey);
+}
+
+TEST(KeyDecoder, KeysBeforeAPendingEscComeOutAtOnce) {
+    KeyDecoder d(kTimeout);
+    d.feedChar('a', 1.0);
+    d.feedChar(0x1b, 1.0);
+    EXPECT_EQ(d.next(1.0), 'a');
+    EXPECT_EQ(d.next(1.0), kNoKey);
+    d.feedChar('O', 1.01);
+    d.feedChar('Q', 1.02);
+    EXPECT_EQ(d.next(1.02), kKeyF2);
+}
+
+}  // namespace
+}  // namespace vk

@@ -1,0 +1,198 @@
+// The keyboard picture of the key presentations: learned keys and highlights.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "common/cp437.hpp"
+#include "tests/harness.hpp"
+#include "tutor/graphs.hpp"
+
+namespace vk::tutor {
+namespace {
+
+using test::Rig;
+using test::rowWith;
+
+// Key rows and columns from the real key data file: 93 rows of four numbers.
+void loadKeyTables(Rig& rig) {
+    const auto text = readWholeFile(rig.rt.dataFile("START.TT"));
+    ASSERT_TRUE(text.has_value());
+    std::istringstream in(*text);
+    std::string row;
+    for (int key = 1; key <= 93 && std::getline(in, row); ++key) {
+        double factor = 0;
+        int keyRow = 0, keyCol = 0, hand = 0;
+        char comma = 0;
+        std::istringstream fields(row);
+        fields >> factor >> comma >> keyRow >> comma >> keyCol >> comma >> hand;
+        rig.shared.keyRow[key] = static_cast<int16_t>(keyRow);
+        rig.shared.keyColumn[key] = static_cast<int16_t>(keyCol);
+    }
+    ASSERT_EQ(rig.shared.keyColumn['A' - 32], 23);
+}
+
+// Each lesson's key entry and the companion entry that follows it in the word list.
+void setLessons(SharedState& s, const std::vector<std::pair<std::string, std::string>>& lessons) {
+    for (size_t j = 0; j < lessons.size(); ++j) {
+        const int lesson = static_cast<int>(j) + 1;
+        s.lessonTable[lesson][1] = static_cast<int16_t>(2 * lesson - 1);
+        s.wordList[2 * lesson - 1] = lessons[j].first;
+        s.wordList[2 * lesson] = lessons[j].second;
+    }
+    s.lessonRowCount = static_cast<int16_t>(lessons.size());
+}
+
+struct Fixture {
+    Rig rig;
+    Tutor t{rig.rt, rig.shared, {}};
+    Fixture(int category, const std::vector<std::pair<std::string, std::string>>& lessons) {
+        loadKeyTables(rig);
+        setLessons(rig.shared, lessons);
+        rig.rt.color(15, 0);
+        rig.rt.cls();
+        t.run.ex.category = static_cast<int16_t>(category);
+    }
+    void draw(int lesson) {
+        t.run.ex.lessonNumber = static_cast<int16_t>(lesson);
+        drawKeyboard(t);
+    }
+    // "R" where a cell is in reverse video, so that highlights read as a row.
+    std::string reverse(int row) const {
+        std::string mask(80, ' ');
+        for (int c = 1; c <= 80; ++c)
+            if (rig.attr(row, c) == 0x70) mask[static_cast<size_t>(c - 1)] = 'R';
+        return mask;
+    }
+};
+
+const char* kDots0 = "   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·              ";
+const char* kDots1 = "    ·   ·   ·   ·   ·   ·   ·   ·   ·   ·             ";
+const char* kHome = "     A   S   D   F   ·   ·   J   K   L   ;            ";
+const char* kDots3 = "      ·   ·   ·   ·   ·   ·   ·   ·   ·   ·           ";
+
+TEST(KeyboardPicture, FirstAlphabetLessonHighlightsTheFourHomeKeys) {
+    Fixture f(kAlphabet, {{"A", ""}, {"E", "D"}});
+    f.draw(1);
+    EXPECT_EQ(f.rig.row(11), rowWith(1, ""));
+    EXPECT_EQ(f.rig.row(12), rowWith(18, kDots0));
+    EXPECT_EQ(f.rig.row(13), rowWith(18, kDots1));
+    EXPECT_EQ(f.rig.row(14), rowWith(18, "    ▌A▐ ▌S▐█▌D▐█▌F▐  ·   ·   J   K   L   ;"));
+    EXPECT_EQ(f.rig.row(15), rowWith(18, kDots3));
+    EXPECT_EQ(f.reverse(14), rowWith(22, "RRR RRRRRRRRRRR"));
+    EXPECT_EQ(f.reverse(13), rowWith(1, ""));
+    EXPECT_EQ(f.rig.attr(14, 40), 15);
+    EXPECT_EQ(f.rig.ch(14, 29), 219);
+    EXPECT_FALSE(f.rig.rt.screen().cursor().visible);
+}
+
+TEST(KeyboardPicture, LaterAlphabetLessonShowsLearnedKeysAndTheCompanionKey) {
+    Fixture f(kAlphabet, {{"A", ""}, {"E", "D"}, {"R", "F"}});
+    f.draw(3);
+    EXPECT_EQ(f.rig.row(12), rowWith(18, kDots0));
+    EXPECT_EQ(f.rig.row(13), rowWith(18, "    ·   ·   E  ▌R▐  ·   ·   ·   ·   ·   ·"));
+    EXPECT_EQ(f.rig.row(14), rowWith(18, "     A   S   D  ▌F▐  ·   ·   J   K   L   ;"));
+    EXPECT_EQ(f.reverse(13), rowWith(33, "RRR"));
+    EXPECT_EQ(f.reverse(14), rowWith(34, "RRR"));
+    EXPECT_EQ(f.rig.attr(13, 30), 15);  // a learned key is not highlighted
+}
+
+TEST(KeyboardPicture, NumberLessonUsesTheLetterPicture) {
+    Fixture f(kNumberKeys, {{"4", "f"}, {"7", "j"}, {"3", "d"}});
+    f.draw(3);
+    EXPECT_EQ(f.rig.row(12), rowWith(18, "   ·   ·  ▌3▐  4   ·   ·   7   ·   ·   ·"));
+    EXPECT_EQ(f.rig.row(14), rowWith(18, "     A   S  ▌d▐  F   ·   ·   J   K   L   ;"));
+    EXPECT_EQ(f.reverse(12), rowWith(28, "RRR"));
+    EXPECT_EQ(f.reverse(14), rowWith(30, "RRR"));
+}
+
+const std::vector<std::pair<std::string, std::string>> kPunctuationLessons{
+    {"Shift-L", ""}, {"Shift-R", "Shift-L"}, {".", "l"}};
+const char* kPunct0 = "    ·   ·   ·   ·   ·   ·   ·   ·   ·   ·              ";
+const char* kPunct1 = "     Q   W   E   R   T   Y   U   I   O   P             ";
+const char* kPunct2 = "      A   S   D   F   G   H   J   K   L   ;   ·        ";
+
+TEST(KeyboardPicture, PunctuationHighlightsShiftKeys) {
+    {
+        Fixture f(kPunctuation, kPunctuationLessons);
+        f.draw(1);
+        EXPECT_EQ(f.rig.row(12), rowWith(17, kPunct0));
+        EXPECT_EQ(f.rig.row(13), rowWith(17, kPunct1));
+        EXPECT_EQ(f.rig.row(14), rowWith(17, kPunct2));
+        EXPECT_EQ(f.rig.row(15), rowWith(15, "▌Shift▐  Z   X   C   V   B   N   M   ·   ·   ·  Shift"));
+        EXPECT_EQ(f.reverse(15), rowWith(15, "RRRRRRR"));
+    }
+    {
+        // The new Shift key stands one column left of a Shift key shown as companion.
+        Fixture f(kPunctuation, kPunctuationLessons);
+        f.draw(2);
+        EXPECT_EQ(f.rig.row(14), rowWith(17, kPunct2));
+        EXPECT_EQ(f.rig.row(15),
+                  rowWith(16, "▌Shift▐ Z   X   C   V   B   N   M   ·   ·   ·▌Shift▐"));
+        EXPECT_EQ(f.reverse(15), rowWith(16, "RRRRRRR" + std::string(38, ' ') + "RRRRRRR"));
+    }
+    {
+        Fixture f(kPunctuation, kPunctuationLessons);
+        f.draw(3);
+        EXPECT_EQ(f.rig.row(14), rowWith(17, "      A   S   D   F   G   H   J   K  ▌l▐  ;   ·"));
+        EXPECT_EQ(f.rig.row(15), rowWith(17, "Shift  Z   X   C   V   B   N   M   ·  ▌.▐  ·  Shift"));
+        EXPECT_EQ(f.reverse(14), rowWith(54, "RRR"));
+        EXPECT_EQ(f.reverse(15), rowWith(55, "RRR"));
+    }
+}
+
+const std::vector<std::pair<std::string, std::string>> kSymbolLessons{
+    {"$", ""}, {"#", ""}, {"%", ""},  {"&", ""},  {"()", ""}, {"-", ""}, {"=", ""},  {"+", ""},  {"*", ""},
+    {"<>", ";"}, {"^", ""}, {"@", ""}, {"[]", ""}, {"{}", ""}, {"_", ""}, {"\\", ""}, {"|", ""}};
+
+TEST(KeyboardPicture, SymbolPairsShowBothMembers) {
+    {
+        Fixture f(kSymbols, kSymbolLessons);
+        f.draw(10);
+        EXPECT_EQ(f.rig.row(12), rowWith(17, "    1   2   #   $   %   6   &   *   (   )   -   +"));
+        EXPECT_EQ(f.rig.row(13), rowWith(17, "     Q   W   E   R   T   Y   U   I   O   P   ·   ·"));
+        EXPECT_EQ(f.rig.row(14), rowWith(17, "      A   S   D   F   G   H   J   K   L  ▌;▐  '"));
+        EXPECT_EQ(f.rig.row(15), rowWith(17, "Shift  Z   X   C   V   B   N   M  ▌<▐ ▌>▐  /  Shift"));
+        EXPECT_EQ(f.reverse(12), rowWith(1, ""));
+        EXPECT_EQ(f.reverse(14), rowWith(58, "RRR"));
+        EXPECT_EQ(f.reverse(15), rowWith(51, "RRR RRR"));
+    }
+    {
+        Fixture f(kSymbols, kSymbolLessons);
+        f.draw(14);
+        EXPECT_EQ(f.rig.row(13), rowWith(17, "     Q   W   E   R   T   Y   U   I   O   P  ▌{▐ ▌}▐"));
+        EXPECT_EQ(f.rig.row(15), rowWith(17, "Shift  Z   X   C   V   B   N   M   <   >   /  Shift"));
+        EXPECT_EQ(f.reverse(13), rowWith(61, "RRR RRR"));
+    }
+    {
+        Fixture f(kSymbols, kSymbolLessons);
+        f.draw(15);
+        EXPECT_EQ(f.rig.row(12), rowWith(17, "    1   @   #   $   %   ^   &   *   (   )  ▌_▐  +"));
+        EXPECT_EQ(f.rig.row(13), rowWith(17, "     Q   W   E   R   T   Y   U   I   O   P   {   }"));
+        EXPECT_EQ(f.reverse(12), rowWith(60, "RRR"));
+    }
+    {
+        Fixture f(kSymbols, kSymbolLessons);
+        f.draw(5);
+        EXPECT_EQ(f.rig.row(12), rowWith(17, "    1   2   #   $   %   6   &   8  ▌(▐ ▌)▐  ·   ·"));
+        EXPECT_EQ(f.reverse(12), rowWith(52, "RRR RRR"));
+    }
+}
+
+TEST(KeyboardPicture, EntriesOutsideTheTablesAreSkipped) {
+    // A lesson beyond the loaded rows, and entries without a key of the key tables.
+    Fixture f(kAlphabet, {{"A", ""}, {"\xe9", "~~"}, {"", " "}});
+    f.rig.shared.wordList[31] = "Q";  // stale word beyond the loaded rows
+    f.rig.shared.lessonTable[5][1] = 31;
+    f.draw(5);
+    EXPECT_EQ(f.rig.row(13), rowWith(18, kDots1));
+    EXPECT_EQ(f.rig.row(14), rowWith(18, kHome));
+    for (int r = 12; r <= 15; ++r) EXPECT_EQ(f.reverse(r), rowWith(1, "")) << r;
+    f.draw(2);
+    for (int r = 12; r <= 15; ++r) EXPECT_EQ(f.reverse(r), rowWith(1, "")) << r;
+}
+
+}  // namespace
+}  // namespace vk::tutor

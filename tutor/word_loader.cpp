@@ -41,10 +41,11 @@ void drawLoadingScreen(Tutor& t) {
 
 WordFile readWordFile(const Tutor& t) {
     const std::string& name = t.run.category.file;
-    const auto content = readWholeFile(t.rt.dataFile(name));
-    if (!content) throw FatalError(name, "cannot be read");
+    const auto path = t.rt.dataFile(name);
+    const auto content = readWholeFile(path);
+    if (!content) throw FatalError(name, "the word file is missing or cannot be read: " + path.string());
     WordFileResult parsed = parseWordFile(*content, name == "PUN.TT");
-    if (!parsed.file) throw FatalError(name, parsed.error);
+    if (!parsed.file) throw FatalError(name, "the word file cannot be used: " + parsed.error);
     return std::move(*parsed.file);
 }
 

@@ -1,0 +1,171 @@
+// Square waves through SDL2's audio callback. Tones are segments on a sample
+// timeline, so a tone that follows the previous one at once (the notes of a tune)
+// starts on the exact sample where that one ended, with no gap or click.
+#include "platform/sdl_sound.hpp"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cmath>
+#include <cstdint>
+#include <deque>
+
+namespace vk {
+namespace {
+
+constexpr int kRate = 44100;
+constexpr Uint16 kBlock = 512;  // a power of two: SDL overruns other sizes
+constexpr double kAmplitude = 6000;
+// A tone started this soon after the previous one's end continues it seamlessly.
+constexpr double kFollowOn = 0.050;
+
+// SDL and alsa-lib write to stderr when there is no sound hardware, which would
+// garble the screen: their words go to /dev/null while the device is set up.
+class QuietStderr {
+public:
+    QuietStderr() : saved_(dup(STDERR_FILENO)) {
+        const int null = open("/dev/null", O_WRONLY);
+        if (null >= 0) {
+            dup2(null, STDERR_FILENO);
+            close(null);
+        }
+    }
+    ~QuietStderr() {
+        if (saved_ >= 0) {
+            dup2(saved_, STDERR_FILENO);
+            close(saved_);
+        }
+    }
+    QuietStderr(const QuietStderr&) = delete;
+    QuietStderr& operator=(const QuietStderr&) = delete;
+
+private:
+    int saved_;
+};
+
+bool isAudible(double hz) { return hz >= 37 && hz < 20000; }
+
+}  // namespace
+
+struct SdlSound::Device {
+    struct Segment {
+        uint64_t begin = 0;
+        uint64_t end = 0;
+        double hz = 0;  // 0: silence that still takes its time
+    };
+
+    SDL_AudioDeviceID id = 0;
+    bool sdlStarted = false;
+    // Shared with the callback, under the device lock.
+    std::deque<Segment> segments;
+    uint64_t rendered = 0;
+    uint64_t lastEnd = 0;
+    double lastEndElapsed = -1;
+
+    static void callback(void* self, Uint8* stream, int length) {
+        static_cast<Device*>(self)->render(reinterpret_cast<int16_t*>(stream), length / 2);
+    }
+
+    void render(int16_t* out, int count) {
+        for (int i = 0; i < count; ++i) {
+            const uint64_t pos = rendered + static_cast<uint64_t>(i);
+            while (!segments.empty() && segments.front().end <= pos) segments.pop_front();
+            int16_t value = 0;
+            if (!segments.empty() && segments.front().begin <= pos && segments.front().hz > 0) {
+                const Segment& s = segments.front();
+                const double cycles = static_cast<double>(pos - s.begin) * s.hz / kRate;
+                value = static_cast<int16_t>(cycles - std::floor(cycles) < 0.5 ? kAmplitude : -kAmplitude);
+            }
+            out[i] = value;
+        }
+        rendered += static_cast<uint64_t>(count);
+    }
+
+    void open() {
+        QuietStderr quiet;
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        sdlStarted = true;
+        SDL_AudioSpec want{};
+        want.freq = kRate;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = kBlock;
+        want.callback = &Device::callback;
+        want.userdata = this;
+        SDL_AudioSpec have{};
+        id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        if (id == 0) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdlStarted = false;
+            return;
+        }
+        SDL_PauseAudioDevice(id, 0);
+    }
+
+    void close() {
+        QuietStderr quiet;
+        if (id != 0) SDL_CloseAudioDevice(id);
+        id = 0;
+        if (sdlStarted) {
+            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            SDL_Quit();
+        }
+        sdlStarted = false;
+    }
+
+    void start(double hz, double seconds, double atElapsed) {
+        const auto length = static_cast<uint64_t>(std::llround(seconds * kRate));
+        SDL_LockAudioDevice(id);
+        // The callback renders up to a block ahead; starting one block later still
+        // leaves room to continue a tone exactly where it ends.
+        uint64_t begin = rendered + kBlock;
+        const bool follows = lastEndElapsed >= 0 && atElapsed >= lastEndElapsed - 0.002 &&
+                             atElapsed - lastEndElapsed < kFollowOn && lastEnd >= rendered;
+        if (follows) begin = lastEnd;
+        // A new tone replaces whatever would still sound from its start on.
+        while (!segments.empty() && segments.back().begin >= begin) segments.pop_back();
+        if (!segments.empty() && segments.back().end > begin) segments.back().end = begin;
+        segments.push_back({begin, begin + length, isAudible(hz) ? hz : 0});
+        lastEnd = begin + length;
+        lastEndElapsed = atElapsed + seconds;
+        SDL_UnlockAudioDevice(id);
+    }
+
+    void stop() {
+        SDL_LockAudioDevice(id);
+        segments.clear();
+        lastEndElapsed = -1;
+        SDL_UnlockAudioDevice(id);
+    }
+
+    bool idle() {
+        SDL_LockAudioDevice(id);
+        const bool done = segments.empty() || segments.back().end <= rendered;
+        SDL_UnlockAudioDevice(id);
+        return done;
+    }
+};
+
+SdlSound::SdlSound(bool enabled) : device_(std::make_unique<Device>()) {
+    if (enabled) device_->open();
+}
+
+SdlSound::~SdlSound() { device_->close(); }
+
+void SdlSound::start(double hz, double seconds, double atElapsed) {
+    if (device_->id != 0 && seconds > 0) device_->start(hz, seconds, atElapsed);
+}
+
+void SdlSound::stop(double) {
+    if (device_->id != 0) device_->stop();
+}
+
+bool SdlSound::audible() const { return device_->id != 0; }
+
+bool SdlSound::idle() const { return device_->id == 0 || device_->idle(); }
+
+int SdlSound::sampleRate() const { return kRate; }
+
+}  // namespace vk

@@ -1,0 +1,126 @@
+// The SDL sound backend rendered to a file by SDL's disk driver: the tone that comes
+// out has the frequency and the length it was asked for.
+#include "platform/sdl_sound.hpp"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <cstdlib>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+#include <thread>
+#include <vector>
+
+#include "tests/harness.hpp"
+
+namespace vk {
+namespace {
+
+struct Rendered {
+    std::vector<int16_t> samples;
+    int rate = 0;
+};
+
+// Renders what `play` asks of a fresh sound backend into a file and reads it back.
+template <typename Play>
+Rendered renderToDisk(Play play) {
+    test::TempDir dir;
+    const auto file = dir.path / "out.raw";
+    setenv("SDL_AUDIODRIVER", "disk", 1);
+    setenv("SDL_DISKAUDIOFILE", file.c_str(), 1);
+    setenv("SDL_DISKAUDIODELAY", "0", 1);
+    Rendered r;
+    {
+        SdlSound sound(true);
+        if (!sound.audible()) return r;
+        r.rate = sound.sampleRate();
+        play(sound);
+        for (int i = 0; i < 2000 && !sound.idle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        EXPECT_TRUE(sound.idle());
+    }
+    std::ifstream in(file, std::ios::binary);
+    const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    r.samples.resize(bytes.size() / 2);
+    std::memcpy(r.samples.data(), bytes.data(), r.samples.size() * 2);
+    return r;
+}
+
+struct Measured {
+    double seconds = 0;  // from the first to the last sounding sample
+    double hz = 0;       // from the rising zero crossings
+    int sounding = 0;    // sounding runs separated by silence
+};
+
+Measured measure(const Rendered& r) {
+    Measured m;
+    long first = -1, last = -1;
+    std::vector<long> rises;
+    int16_t previous = 0;
+    for (long i = 0; i < static_cast<long>(r.samples.size()); ++i) {
+        const int16_t v = r.samples[static_cast<size_t>(i)];
+        if (v != 0) {
+            if (first < 0) first = i;
+            if (last >= 0 && i - last > 1) ++m.sounding;
+            last = i;
+            if (v > 0 && previous <= 0) rises.push_back(i);
+        }
+        previous = v;
+    }
+    if (first < 0) return m;
+    ++m.sounding;
+    m.seconds = static_cast<double>(last - first + 1) / r.rate;
+    if (rises.size() >= 2)
+        m.hz = static_cast<double>(rises.size() - 1) * r.rate / static_cast<double>(rises.back() - rises.front());
+    return m;
+}
+
+constexpr double kTick = 65536.0 / 1193182.0;
+
+TEST(SdlSound, OneTickOf300HzIsAbout300HzForAbout55Ms) {
+    const Rendered r = renderToDisk([](SdlSound& s) { s.start(300, kTick, 0.0); });
+    if (r.rate == 0) GTEST_SKIP() << "SDL's disk audio driver is not available";
+    const Measured m = measure(r);
+    std::printf("measured %.3f Hz over %.3f ms, %zu samples\n", m.hz, m.seconds * 1000, r.samples.size());
+    EXPECT_NEAR(m.hz, 300.0, 1.0);
+    EXPECT_NEAR(m.seconds, kTick, 0.001);
+    EXPECT_EQ(m.sounding, 1);
+}
+
+TEST(SdlSound, ATuneNoteThatFollowsAtOnceContinuesWithoutAGap) {
+    // Two notes back to back, as the runtime starts them when the first one ends:
+    // one unbroken sound as long as both together.
+    const Rendered r = renderToDisk([](SdlSound& s) {
+        s.start(440, 0.1, 0.0);
+        s.start(440, 0.1, 0.1005);
+    });
+    if (r.rate == 0) GTEST_SKIP() << "SDL's disk audio driver is not available";
+    const Measured m = measure(r);
+    EXPECT_EQ(m.sounding, 1);
+    EXPECT_NEAR(m.seconds, 0.2, 0.001);
+    EXPECT_NEAR(m.hz, 440.0, 1.5);
+}
+
+TEST(SdlSound, SilentFrequenciesAndStopMakeNoSound) {
+    const Rendered r = renderToDisk([](SdlSound& s) {
+        s.start(32000, kTick, 0.0);  // the one-tick gap
+        s.start(30, kTick, kTick);   // below hearing
+        s.start(500, 1.0, 2 * kTick);
+        s.stop(2 * kTick);
+    });
+    if (r.rate == 0) GTEST_SKIP() << "SDL's disk audio driver is not available";
+    EXPECT_EQ(measure(r).sounding, 0);
+}
+
+TEST(SdlSound, DisabledSoundOpensNoDeviceAndTakesCalls) {
+    SdlSound sound(false);
+    EXPECT_FALSE(sound.audible());
+    sound.start(440, 1.0, 0.0);
+    sound.stop(0.5);
+    EXPECT_TRUE(sound.idle());
+}
+
+}  // namespace
+}  // namespace vk

@@ -1,6 +1,180 @@
-// Placeholder definitions; replaced by the real module.
+// The graduation screen: it builds up beside the little guy one step and one tune at a
+// time, then offers to restart the course or go back to the Typing Trainer menu.
+#include <array>
+#include <string>
+
+#include "common/keys.hpp"
+#include "common/screen_routines.hpp"
 #include "tutor/trainer.hpp"
+#include "tutor/tunes.hpp"
 
 namespace vk::tutor {
-TutorScreen showGraduation(Tutor&) { return TutorScreen::TrainerMenu; }
+
+namespace {
+
+constexpr int kFigureTop = 6;
+constexpr int kFigureColumn = 21;
+constexpr int kTextColumn = 40;
+constexpr int kPromptRow = 17;
+
+// Rows 6 to 18; the eyes are CP437 147.
+constexpr std::array<const char*, 13> kFigure{
+    "  ┌─╩─╩─┐ ",
+    " ╔╡ ô ô ╞╗",
+    " ╚╡  ▀  ╞╝",
+    "  └─┬─┬─┘ ",
+    " ┌──┴─┴──┐",
+    " │       │",
+    " │ │   │ │",
+    " │ ╞═══╡ │",
+    " ╘╦╡   ╞╦╛",
+    "   │ ║ │  ",
+    "   │ ║ │  ",
+    "  ┌╧═╬═╧┐ ",
+    "  ╘══╩══╛ ",
+};
+
+// A key typed while the screen builds means the user has seen enough: the key is
+// used up here and the rest is drawn at once, without tunes.
+bool keyCutsShort(Tutor& t) {
+    if (t.rt.inkey() != 0) t.run.skipPauses = true;
+    return t.run.skipPauses;
+}
+
+void graduationStep(Tutor& t, bool withWait) {
+    Runtime& rt = t.rt;
+    if (keyCutsShort(t)) return;
+    if (withWait) {
+        rt.waitUntil(rt.clock() + 1.0);
+        if (keyCutsShort(t)) return;
+    }
+    if (soundOn(t.s)) {
+        rt.locate(8, 26, true);  // the figure's mouth
+        rt.play(tunes[static_cast<size_t>(t.run.tuneIndex)]);
+        rt.cursorVisible(false);
+    }
+    ++t.run.tuneIndex;
+}
+
+void drawFigure(Runtime& rt) {
+    rt.color(4, 0);
+    for (size_t i = 0; i < kFigure.size(); ++i)
+        rt.printAt(kFigureTop + static_cast<int>(i), kFigureColumn, kFigure[i]);
+    rt.color(15, 0);
+}
+
+void writeCongratulations(Tutor& t) {
+    Runtime& rt = t.rt;
+    rt.cursorVisible(false);
+    rt.printAt(6, kTextColumn, "Congratulations");
+    if (!hasName(t.s)) {
+        rt.printAt(6, 55, "!");
+        return;
+    }
+    rt.printAt(6, 55, ",");
+    rt.locate(7, kTextColumn);
+    rt.printCodes(t.s.userName);
+    rt.print("!");
+}
+
+void writeChoices(Tutor& t) {
+    Runtime& rt = t.rt;
+    const std::string& name = t.run.category.name;
+    graduationStep(t, true);
+    rt.printAt(8, kTextColumn, "You have completed ");
+    graduationStep(t, true);
+    rt.printAt(9, kTextColumn, name + "!");
+    graduationStep(t, true);
+    rt.printAt(11, kTextColumn, "1. ");
+    graduationStep(t, true);
+    rt.printAt(11, 43, "Restart " + name);
+    rt.printAt(12, kTextColumn, "   lessons from the");
+    rt.printAt(13, kTextColumn, "   beginning.");
+    graduationStep(t, true);
+    rt.printAt(15, kTextColumn, "2. ");
+    graduationStep(t, true);
+    rt.printAt(15, 43, "Return to menu.");
+}
+
+void writeSelect(Tutor& t) {
+    Runtime& rt = t.rt;
+    rt.printAt(kPromptRow, kTextColumn, "   select ");
+    if (soundOn(t.s)) {
+        rt.tone(100, 2);
+        rt.tone(100, 2);
+        pause(rt, 0.1);
+    }
+    rt.printAt(kPromptRow, 50, "(1-2) ");
+}
+
+void writeExplanation(Tutor& t) {
+    Runtime& rt = t.rt;
+    const std::string& name = t.run.category.name;
+    rt.color(2, 0);
+    rt.printAt(21, 4, "    If you select Option (2) and return to the menu now, the program will");
+    rt.printAt(22, 4, "automatically display this graduation screen when you select " + name);
+    rt.printAt(23, 4, "lessons from the menu.  Option (1) above will reset the program so that");
+    rt.locate(24, 4);
+    rt.printCodes(t.s.userName);
+    rt.print(" can repeat the " + name + " course from the start.");
+    rt.color(15, 0);
+}
+
+// Back to lesson 1 with the lesson results gone; what the user has learned about each
+// key (ratings, graph levels) and the drills stay.
+TutorScreen restartCourse(Tutor& t) {
+    const int c = t.run.category.number;
+    lessonPointer(t.s, c) = 1;
+    t.s.flags[kLessonSpeedBase + c] = 0;
+    t.s.flags[kLessonAccuracyBase + c] = 0;
+    t.s.flags[kBestLessonSpeedBase + c] = 0;
+    t.s.flags[kBestLessonAccuracyBase + c] = 0;
+    ExerciseState& ex = t.run.ex;
+    ex.lessonNumber = 1;
+    ex.boxMode = kKeyPresentation;
+    ex.attemptNumber = 1;
+    ex.lineNumber = 1;
+    t.rt.cls();
+    drawHeader(t.rt, t.s, t.run.category.name);
+    return TutorScreen::LessonFlow;
+}
+
+TutorScreen answerPrompt(Tutor& t) {
+    Runtime& rt = t.rt;
+    for (;;) {
+        rt.locate(kPromptRow, kTextColumn, true);
+        rt.print("   select (1-2) ");
+        rt.tone(300, 0);
+        flushKeys(rt);
+        const int key = rt.waitKey();
+        if (key == '1') return restartCourse(t);
+        if (key == '2' || key == kKeyEsc) return TutorScreen::TrainerMenu;
+        rt.cursorVisible(false);
+        rt.printAt(kPromptRow, kTextColumn, std::string(16, ' '));
+        if (soundOn(t.s)) {
+            rt.tone(300, 1);
+            pause(rt, 0.3);
+        }
+    }
+}
+
+}  // namespace
+
+TutorScreen showGraduation(Tutor& t) {
+    Runtime& rt = t.rt;
+    rt.cls();
+    t.run.skipPauses = false;
+    drawHeader(rt, t.s, t.run.category.name);
+    drawBox(rt, 4, 15, 50);
+    drawFigure(rt);
+    flushKeys(rt);
+    t.run.tuneIndex = 1;
+    graduationStep(t, false);
+    writeCongratulations(t);
+    writeChoices(t);
+    writeSelect(t);
+    writeExplanation(t);
+    return answerPrompt(t);
+}
+
 }  // namespace vk::tutor

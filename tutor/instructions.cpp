@@ -1,10 +1,146 @@
-// Placeholder definitions; replaced by the real module.
+// The help band over the lower screen, the instruction texts in it, and the two
+// full-screen notes on backspace correction and word wrap.
 #include "tutor/instructions.hpp"
 
+#include <array>
+#include <string>
+
 namespace vk::tutor {
-void drawHelpBand(Tutor&, int, int) {}
-void clearHelpBand(Tutor&) {}
-void showInstructions(Tutor&) {}
-void showBackspaceNote(Tutor&) {}
-void showWrapNote(Tutor&) {}
+
+namespace {
+
+constexpr int kTextColumn = 4;
+constexpr int kNoteColumn = 5;
+constexpr int kPictureColumn = 10;
+
+std::string repeated(std::string_view piece, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+constexpr std::array<std::string_view, 4> kKeyboardPicture{
+    "    1   2   3   4   5   6   7   8   9   0   -   =      ",
+    "     Q   W   E   R   T   Y   U   I   O   P   [   ]     ",
+    "      A   S   D   F   G   H   J   K   L   ;   '        ",
+    "       Z   X   C   V   B   N   M   ,   .   /           ",
+};
+
+constexpr std::array<std::string_view, 3> kBackspaceFirst{
+    "      Whenever you are typing on a computer or a word processor, you may",
+    "correct a mistake the moment you make it: press the BACKSPACE key to",
+    "erase the wrong character, then type the right one in its place.",
+};
+
+constexpr std::array<std::string_view, 6> kBackspaceSecond{
+    "      Reaching the BACKSPACE key with the little finger of the right hand",
+    "is a long stretch up and to the right, as the picture below shows.",
+    "Practice the reach now while you learn, and it will soon feel as natural",
+    "as the letter keys.  Keep your other fingers near their home keys and go",
+    "back to them as soon as the correction is made.  It is worth the effort:",
+    "your finished copy will be free of errors.",
+};
+
+constexpr std::array<std::string_view, 5> kWrapFirst{
+    "      It is not necessary for you to press the RETURN key at the end of",
+    "each line.  Just keep typing: when a word will not fit on the line, the",
+    "program moves it to the start of the next line for you.  This is called",
+    "automatic word-wrap, and word processors work the same way.  Save the",
+    "RETURN key for the end of a paragraph.",
+};
+
+constexpr std::array<std::string_view, 5> kWrapSecond{
+    "      When using automatic word-wrap, always type one space between words",
+    "and two spaces after the end of a sentence.  The program uses these",
+    "spaces to tell where one word ends and the next begins, so that it can",
+    "move a word that does not fit to the next line.  Without them the words",
+    "run together and cannot be wrapped.",
+};
+
+template <size_t N>
+void writeLines(Runtime& rt, int firstRow, int col, const std::array<std::string_view, N>& lines) {
+    for (size_t i = 0; i < N; ++i) rt.printAt(firstRow + static_cast<int>(i), col, lines[i]);
+}
+
+// The frame and heading every note shares.
+void beginNote(Tutor& t, std::string_view heading) {
+    drawHelpBand(t, 2, 24);
+    t.rt.cursorVisible(false);
+    t.rt.printAt(3, kNoteColumn, heading);
+}
+
+// The keyboard picture, `shift` blanks further right than the backspace note draws it.
+void drawNotePicture(Runtime& rt, int shift) {
+    const std::string lead(static_cast<size_t>(shift), ' ');
+    for (size_t i = 0; i < kKeyboardPicture.size(); ++i)
+        rt.printAt(17 + static_cast<int>(i), kPictureColumn, lead + std::string(kKeyboardPicture[i]));
+}
+
+void endNote(Runtime& rt) {
+    rt.color(15, 0);
+    rt.locate(23, 24);
+    rt.print("Press the SPACEBAR to continue. ");
+    rt.cursorVisible(true);
+}
+
+}  // namespace
+
+void drawHelpBand(Tutor& t, int top, int height) {
+    Runtime& rt = t.rt;
+    t.run.band = {top, height};
+    rt.color(2, 0);
+    rt.printAt(top, 1, "╔" + repeated("═", 77) + "╗");
+    const std::string side = "║" + std::string(77, ' ') + "║";
+    for (int r = top + 1; r <= top + height - 2; ++r) rt.printAt(r, 1, side);
+    rt.printAt(top + height - 1, 1, "╚" + repeated("═", 77) + "╝");
+    rt.color(15, 0);
+}
+
+void clearHelpBand(Tutor& t) {
+    Runtime& rt = t.rt;
+    t.run.ex.helpShown = 0;
+    rt.cursorVisible(false);
+    const std::string blanks(79, ' ');
+    for (int r = t.run.band.top; r < t.run.band.top + t.run.band.height; ++r)
+        rt.printAt(r, 1, blanks);
+}
+
+void showInstructions(Tutor& t) {
+    Runtime& rt = t.rt;
+    const ExerciseState& ex = t.run.ex;
+    t.run.band = ex.boxMode == kKeyPresentation ? HelpBand{16, 9} : HelpBand{13, 12};
+    clearHelpBand(t);
+    rt.color(2, 0);
+    const InstructionText text = instructionText(t.run.category.number, ex.boxMode, ex.lessonNumber);
+    for (size_t i = 0; i < text.lines.size(); ++i)
+        rt.printAt(text.firstRow + static_cast<int>(i), kTextColumn, text.lines[i]);
+    rt.color(15, 0);
+    rt.printAt(24, 1, std::string(74, ' '));
+    t.run.ex.helpShown = 1;
+}
+
+void showBackspaceNote(Tutor& t) {
+    Runtime& rt = t.rt;
+    beginNote(t, "Note: Backspace correction feature...");
+    writeLines(rt, 5, kNoteColumn, kBackspaceFirst);
+    writeLines(rt, 9, kNoteColumn, kBackspaceSecond);
+    drawNotePicture(rt, 0);
+    rt.color(0, 15);
+    rt.printAt(17, 60, " Back Space ");
+    endNote(rt);
+}
+
+void showWrapNote(Tutor& t) {
+    Runtime& rt = t.rt;
+    beginNote(t, "Note: Automatic word-wrap feature...");
+    writeLines(rt, 5, kNoteColumn, kWrapFirst);
+    writeLines(rt, 11, kNoteColumn, kWrapSecond);
+    drawNotePicture(rt, 2);
+    // Three cells on the upper row and the labelled row below make the L of RETURN.
+    rt.color(0, 15);
+    rt.printAt(18, 65, "   ");
+    rt.printAt(19, 60, " Return ");
+    endNote(rt);
+}
+
 }  // namespace vk::tutor

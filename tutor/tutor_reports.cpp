@@ -1,7 +1,166 @@
-// Placeholder definitions; replaced by the real module.
+// The two short reports below the trainer menus: the status report over all four
+// categories and the report of one category. Both only read the shared state block.
+#include <array>
+#include <string>
+
+#include "common/number_format.hpp"
+#include "tutor/instructions.hpp"
 #include "tutor/trainer.hpp"
 
 namespace vk::tutor {
-void showStatusReport(Tutor&) {}
-void showCategoryReport(Tutor&) {}
+
+namespace {
+
+enum LearningClass { kFast, kMedium, kSlow, kNotLearned };
+
+LearningClass learningClass(int level) {
+    if (level > 6) return kFast;
+    if (level >= 4) return kMedium;
+    if (level >= 1) return kSlow;
+    return kNotLearned;
+}
+
+int graphLevel(const SharedState& s, int c, int k) { return s.progress[kKeyBase[c] + k]; }
+int slot(const SharedState& s, int base, int c) { return s.flags[base + c]; }
+
+int categoryColumn(int c) { return 12 * c + 21; }
+
+void drawRule(Runtime& rt, int row) {
+    std::string rule = "╟";
+    for (int i = 0; i < 77; ++i) rule += "─";
+    rule += "╢";
+    rt.color(2, 0);
+    rt.printAt(row, 1, rule);
+    rt.color(15, 0);
+}
+
+// A best speed counts only when it was typed without errors; of two such, the drill's
+// stands unless the lesson's is at least as fast.
+std::string bestSpeedText(const SharedState& s, int c) {
+    const int lessonSpeed = slot(s, kBestLessonSpeedBase, c);
+    const bool lessonClean = slot(s, kBestLessonAccuracyBase, c) == 100;
+    const int drillSpeed = slot(s, kBestDrillSpeedBase, c);
+    if (slot(s, kBestDrillAccuracyBase, c) == 100) {
+        const bool lessonWins = lessonClean && drillSpeed <= lessonSpeed;
+        return formatUsing("### wpm", lessonWins ? lessonSpeed : drillSpeed);
+    }
+    if (lessonClean) return formatUsing("### wpm", lessonSpeed);
+    return " --    ";
+}
+
+std::string countOrDashes(int n) { return n < 1 ? std::string(" --") : formatUsing("###    ", n); }
+
+void writeStatusRows(Tutor& t) {
+    Runtime& rt = t.rt;
+    const SharedState& s = t.s;
+    rt.printAt(16, 4, "Best speed with no errors");
+    rt.printAt(17, 4, "Total number of lessons       23          11          10          17");
+    rt.printAt(18, 4, "Total lessons completed");
+    rt.printAt(19, 4, "Total Perscription Drills");
+    for (int c = 1; c <= 4; ++c) {
+        rt.printAt(16, categoryColumn(c), bestSpeedText(s, c));
+        rt.printAt(18, categoryColumn(c), countOrDashes(lessonPointer(s, c) - 1));
+        rt.printAt(19, categoryColumn(c), countOrDashes(s.flags[kDrillCountBase + c]));
+    }
+}
+
+void writeKeyCounts(Tutor& t) {
+    Runtime& rt = t.rt;
+    rt.printAt(21, 4, "Keys learned (fast) ");
+    rt.printAt(22, 4, "Keys learned (medium)");
+    rt.printAt(23, 4, "Keys learned (slow) ");
+    rt.printAt(24, 4, "Keys not learned  ");
+    for (int c = 1; c <= 4; ++c) {
+        std::array<int, 4> counts{};
+        for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[learningClass(graphLevel(t.s, c, k))];
+        for (int cls = kFast; cls <= kNotLearned; ++cls) {
+            const int n = counts[static_cast<size_t>(cls)];
+            rt.printAt(21 + cls, categoryColumn(c) + 1, n == 0 ? std::string("--") : formatUsing("##", n));
+        }
+    }
+}
+
+// One result row of the category report: best, current speed and accuracy, and the
+// completed count.
+void writeResultRow(Runtime& rt, int row, int best, int bestAccuracy, int speed, int accuracy,
+                    const std::string& completed) {
+    if (bestAccuracy > 0) {
+        rt.printAt(row, 37, formatUsing("### wpm", best));
+        rt.printAt(row, 45, formatUsing("###%", bestAccuracy));
+    } else {
+        rt.printAt(row, 37, " --      --  ");
+    }
+    rt.printAt(row, 52, speed > 0 ? formatUsing("### wpm", speed) : std::string(" --    "));
+    rt.printAt(row, 60, accuracy > 0 ? formatUsing("###%", accuracy) : std::string(" -- "));
+    rt.printAt(row, 68, completed);
+}
+
+std::string lessonsCompleted(const SharedState& s, int c) {
+    const int pointer = lessonPointer(s, c);
+    if (pointer == kLessonsPerCategory[c] + 1) return " all";
+    if (pointer == 1) return " none";
+    return formatUsing("#### ", pointer - 1);
+}
+
+// The key's label as the report lists it: letters and digits by their place, the
+// punctuation and symbol keys by their lesson's key entry (which may name a pair).
+std::string keyLabel(const SharedState& s, int c, int k) {
+    if (c == kAlphabet) return std::string(1, static_cast<char>(64 + k));
+    if (c == kNumberKeys) return std::string(1, static_cast<char>(47 + k));
+    return keyEntry(s, k);
+}
+
+void writeKeyLists(Tutor& t, int c) {
+    Runtime& rt = t.rt;
+    std::array<int, 4> nextColumn{26, 26, 26, 26};
+    for (int k = 1; k <= kKeysPerCategory[c]; ++k) {
+        const auto cls = static_cast<size_t>(learningClass(graphLevel(t.s, c, k)));
+        rt.locate(21 + static_cast<int>(cls), nextColumn[cls]);
+        const std::string label = keyLabel(t.s, c, k) + " ";
+        rt.printCodes(label);
+        nextColumn[cls] += static_cast<int>(label.size());
+    }
+}
+
+}  // namespace
+
+void showStatusReport(Tutor& t) {
+    Runtime& rt = t.rt;
+    if (rt.charAt(15, 4) == 196) return;
+    drawHelpBand(t, 13, 13);
+    rt.printAt(14, 4, "Status Report...           Alphabet   Punctuation   Numbers     Symbols");
+    drawRule(rt, 15);
+    writeStatusRows(t);
+    drawRule(rt, 20);
+    writeKeyCounts(t);
+}
+
+void showCategoryReport(Tutor& t) {
+    Runtime& rt = t.rt;
+    const SharedState& s = t.s;
+    const int c = t.run.category.number;
+    const std::string& name = t.run.category.name;
+    drawHelpBand(t, 13, 13);
+    rt.printAt(14, 4, "                                     Best          Current       Number");
+    rt.printAt(15, 4, "                                  Performance   Speed Accuracy  Completed");
+    rt.printAt(15, 4, name + " Report");
+    drawRule(rt, 16);
+    drawRule(rt, 18);
+    drawRule(rt, 20);
+    rt.printAt(17, 4, "All " + name + " lessons");
+    rt.printAt(19, 4, "All Prescription Drills");
+    rt.printAt(21, 4, "Keys learned (fast)  ");
+    rt.printAt(22, 4, "Keys learned (medium)");
+    rt.printAt(23, 4, "Keys learned (slow)  ");
+    rt.printAt(24, 4, "Keys not learned    ");
+    writeResultRow(rt, 17, slot(s, kBestLessonSpeedBase, c), slot(s, kBestLessonAccuracyBase, c),
+                   slot(s, kLessonSpeedBase, c), slot(s, kLessonAccuracyBase, c), lessonsCompleted(s, c));
+    const int drills = s.flags[kDrillCountBase + c];
+    writeResultRow(rt, 19, slot(s, kBestDrillSpeedBase, c), slot(s, kBestDrillAccuracyBase, c),
+                   slot(s, kDrillSpeedBase, c), slot(s, kDrillAccuracyBase, c),
+                   drills > 0 ? formatUsing("#### ", drills) : std::string(" none"));
+    writeKeyLists(t, c);
+    rt.color(15, 0);
+}
+
 }  // namespace vk::tutor

@@ -1,11 +1,178 @@
-// Placeholder definitions; replaced by the real module.
+// The AI Module: one running rating per key against the built-in expert, and the
+// results of an exercise with the decision whether the user moves on.
 #include "tutor/ai_module.hpp"
 
+#include <cmath>
+#include <string>
+
+#include "common/number_format.hpp"
+
 namespace vk::tutor {
-int16_t speedScore(double, int, double&) { return 0; }
-int ratingSlot(const SharedState&, int keyIndex, int) { return keyIndex; }
-void updateKeyRating(SharedState&, int, bool, int16_t) {}
-int graphLevel(int) { return 0; }
-void showResults(Tutor&) {}
-void checkAdvance(Tutor&) {}
+
+namespace {
+
+constexpr int16_t kFastestScore = 60;
+constexpr int kRatingGuard = 3200;  // keeps a rating inside a 16-bit whole number
+constexpr int kNotLearnedBelow = 5;
+constexpr int kLastKeyIndex = 93;   // "}"; codes above 125 have no key index
+constexpr const char* kNoResult = " --";
+
+bool isCapital(int keyIndex) { return keyIndex >= 33 && keyIndex <= 58; }
+
+bool hasRating(int slot) {
+    return (slot >= 0 && slot <= kLastKeyIndex) || slot == kLeftShiftSlot || slot == kRightShiftSlot;
+}
+
+// Thresholds of checkAdvance: {accuracy, speed} per attempt 1 to 5 and more.
+struct Demand {
+    int accuracy;
+    int speed;
+};
+constexpr Demand kToPractice[] = {{95, 40}, {90, 30}, {90, 20}, {90, 15}, {80, 10}};
+constexpr Demand kToNextLesson[] = {{95, 50}, {95, 40}, {90, 30}, {80, 20}, {80, 10}};
+
+const Demand& demandFor(const Demand (&table)[5], int attempt) {
+    const int i = attempt < 1 ? 0 : attempt > 5 ? 4 : attempt - 1;
+    return table[i];
+}
+
+struct ResultSlots {
+    int last;
+    int best;
+};
+
+// Lesson exercises (modes 1 and 2) and drills (mode 3) keep separate records.
+ResultSlots speedSlots(int boxMode) {
+    return boxMode == kDrills ? ResultSlots{kDrillSpeedBase, kBestDrillSpeedBase}
+                              : ResultSlots{kLessonSpeedBase, kBestLessonSpeedBase};
+}
+ResultSlots accuracySlots(int boxMode) {
+    return boxMode == kDrills ? ResultSlots{kDrillAccuracyBase, kBestDrillAccuracyBase}
+                              : ResultSlots{kLessonAccuracyBase, kBestLessonAccuracyBase};
+}
+
+void computeResults(ExerciseResults& r, int correct, int errors, double elapsed) {
+    const int keys = correct + errors;
+    r.speed = 0;
+    r.accuracy = 0;
+    if (elapsed == 0 || keys == 0) return;
+    // One division of whole numbers, so an exact percentage is never rounded below itself.
+    const long accuracy = integerPart(correct * 100.0 / keys);
+    r.accuracy = static_cast<int16_t>(accuracy > 100 ? 100 : accuracy);
+    const long speed = integerPart(keys * 12.0 / elapsed);
+    r.speed = static_cast<int16_t>(speed < 0 ? 0 : speed);
+}
+
+void writeResults(Tutor& t, int boxMode) {
+    const ExerciseResults& r = t.run.results;
+    const int row = boxMode == kKeyPresentation ? 9 : boxMode == kLessonPractice ? 11 : 12;
+    const int speedCol = boxMode == kKeyPresentation ? 24 : 8;
+    const int accuracyRow = boxMode == kKeyPresentation ? 10 : row;
+    const int accuracyCol = boxMode == kKeyPresentation ? 24 : 44;
+    t.rt.cursorVisible(false);
+    t.rt.locate(row, speedCol);
+    t.rt.printLine("Your speed is" + r.speedText + " words per minute. ");
+    t.rt.printAt(accuracyRow, accuracyCol, "Your accuracy is");
+    if (r.accuracyText == " 0")
+        t.rt.printLine(" zero.      ");
+    else
+        t.rt.printLine(r.accuracyText + " percent.      ");
+}
+
+void recordResults(SharedState& s, const ExerciseResults& r, int boxMode, int category) {
+    if (!isCategory(category)) return;
+    const ResultSlots sp = speedSlots(boxMode);
+    const ResultSlots ac = accuracySlots(boxMode);
+    s.flags[sp.last + category] = r.speed;
+    s.flags[ac.last + category] = r.accuracy;
+    int16_t& bestSpeed = s.flags[sp.best + category];
+    int16_t& bestAccuracy = s.flags[ac.best + category];
+    if (r.speed > bestSpeed && bestAccuracy == r.accuracy) bestSpeed = r.speed;
+    if (r.accuracy > bestAccuracy) {
+        bestAccuracy = r.accuracy;
+        bestSpeed = r.speed;
+    }
+}
+
+}  // namespace
+
+int16_t speedScore(double interval, int expertFactor, double& previousRaw) {
+    if (interval == 0) return kFastestScore;
+    if (interval > 0) previousRaw = static_cast<double>(integerPart(6 / interval)) * expertFactor / 10;
+    if (previousRaw > kFastestScore) return kFastestScore;
+    // Halves upward, as the score rounds.
+    return static_cast<int16_t>(std::floor(previousRaw + 0.5));
+}
+
+int ratingSlot(const SharedState& s, int keyIndex, int category) {
+    if (keyIndex < 0 || keyIndex > kLastKeyIndex) return -1;
+    if (category == kPunctuation && isCapital(keyIndex)) {
+        if (s.hand[keyIndex] == 2) return kLeftShiftSlot;
+        if (s.hand[keyIndex] == 1) return kRightShiftSlot;
+    }
+    switch (keyIndex) {
+    case 9: return 8;    // ")" counts as "("
+    case 30: return 28;  // ">" as "<"
+    case 93: return 91;  // "}" as "{"
+    case 61: return 59;  // "]" as "["
+    default: return keyIndex;
+    }
+}
+
+void updateKeyRating(SharedState& s, int slot, bool correct, int16_t score) {
+    if (!hasRating(slot)) return;
+    int16_t& r = s.flags[slot];
+    if (correct) {
+        const long next = integerPart((r + score) * 0.5);
+        if (next < kRatingGuard) r = static_cast<int16_t>(next);
+        return;
+    }
+    const long next = integerPart(r - r * 0.2);
+    if (next < kRatingGuard) r = static_cast<int16_t>(next);
+    if (r < kNotLearnedBelow) r = 0;
+}
+
+int graphLevel(int rating) {
+    const long level = integerPart((rating + 4) / 5.0);
+    return level > 10 ? 10 : static_cast<int>(level);
+}
+
+void showResults(Tutor& t) {
+    const ExerciseState& ex = t.run.ex;
+    ExerciseResults& r = t.run.results;
+    const int correct = ex.correctCount;
+    const int errors = ex.errorCount;
+    const int mode = ex.boxMode;
+    computeResults(r, correct, errors, t.rt.clock() - ex.exerciseStartTime);
+    const bool longEnough = static_cast<double>(correct + errors) / mode > 29;
+    if (longEnough && errors < correct * 0.5) {
+        r.speedText = numberText(r.speed);
+        r.accuracyText = numberText(r.accuracy);
+    } else {
+        r.speedText = kNoResult;
+        r.accuracyText = kNoResult;
+    }
+    writeResults(t, mode);
+    if (longEnough) recordResults(t.s, r, mode, ex.category);
+    t.rt.locate(1, 1, false);
+}
+
+void checkAdvance(Tutor& t) {
+    ExerciseState& ex = t.run.ex;
+    const ExerciseResults& r = t.run.results;
+    if (ex.boxMode != kKeyPresentation && ex.boxMode != kLessonPractice) return;  // drills never advance
+    const Demand& d = demandFor(ex.boxMode == kKeyPresentation ? kToPractice : kToNextLesson, ex.attemptNumber);
+    if (r.accuracy <= d.accuracy || r.speed <= d.speed) return;
+    if (ex.boxMode == kKeyPresentation) {
+        ex.boxMode = kLessonPractice;
+        return;
+    }
+    ++ex.lessonNumber;
+    ex.boxMode = kKeyPresentation;
+    ex.lineNumber = 1;
+    ex.attemptNumber = 1;
+    if (isCategory(ex.category)) lessonPointer(t.s, ex.category) = ex.lessonNumber;
+    ex.lessonBeforeJump = 0;
+}
+
 }  // namespace vk::tutor

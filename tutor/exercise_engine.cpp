@@ -1,12 +1,402 @@
-// Placeholder definitions; replaced by the real module.
+// The typing exercise engine. The screen is the only copy of the exercise: the key
+// to type is read back from the text row above the cursor and what was typed from
+// the typing row, so wrap, RETURN, BACKSPACE and the pause all work on screen cells.
 #include "tutor/exercise_engine.hpp"
 
+#include <string>
+#include <tuple>
+
+#include "common/screen_routines.hpp"
+#include "tutor/ai_module.hpp"
+#include "tutor/exercise_text.hpp"
+#include "tutor/graphs.hpp"
+#include "tutor/instructions.hpp"
+
 namespace vk::tutor {
-void runExercise(Tutor&) {}
-void drawTypingBox(Tutor&) {}
-BoxGeometry boxGeometry(int, int) { return {}; }
-void promptBegin(Tutor&) {}
-int promptContinue(Tutor&) { return 0; }
-int flushAndWaitKey(Tutor&) { return 0; }
-int waitKey(Tutor&) { return 0; }
+
+namespace {
+
+constexpr uint8_t kBlank = 32;
+constexpr uint8_t kFrameSide = 179;    // "│"
+constexpr uint8_t kBottomBorder = 196;  // "─"
+constexpr int kFlushCount = 20;
+
+// --- screen cells -------------------------------------------------------------
+
+int firstTypingRow(int boxMode) { return boxMode == kKeyPresentation ? 7 : boxMode == kLessonPractice ? 6 : 4; }
+
+// The character of the text row above typing row r.
+uint8_t text(const Tutor& t, int r, int col) { return t.rt.charAt(r - 1, col); }
+bool blankText(const Tutor& t, int r, int col) { return text(t, r, col) == kBlank; }
+
+void normalVideo(Tutor& t) { t.rt.color(15, 0); }
+void reverseVideo(Tutor& t) { t.rt.color(0, 15); }
+
+// A typed character is shown reversed when it is not the one the text row asks for.
+void rewriteTyped(Tutor& t, int r, int col, uint8_t code) {
+    t.rt.locate(r, col, true);
+    if (code == text(t, r, col)) normalVideo(t);
+    else reverseVideo(t);
+    t.rt.putCode(code);
+    normalVideo(t);
+}
+
+// The blank left of a line's first cell, which puts the cursor under the first character.
+void startLine(Tutor& t, int typingRow) {
+    t.rt.locate(typingRow, t.run.box.leftMargin - 1, true);
+    normalVideo(t);
+    t.rt.putCode(kBlank);
+}
+
+bool isSentenceLesson(int lesson) {
+    switch (lesson) {
+    case 3: case 4: case 7: case 8: case 10: case 11: return true;
+    default: return false;
+    }
+}
+
+// Lines that end with two blanks after their final mark wrap on the second blank.
+bool twoBlankLines(const ExerciseState& ex) {
+    if (ex.category != kPunctuation) return false;
+    return ex.boxMode == kDrills || (ex.boxMode == kLessonPractice && isSentenceLesson(ex.lessonNumber));
+}
+
+// Line end columns exist for screen rows 0 to 10; the cursor row can leave the box when
+// keys are typed past the right edge of the screen.
+constexpr int kLineEndRows = static_cast<int>(std::tuple_size_v<decltype(ExerciseState::lineEndColumns)>);
+bool hasLineEnd(int row) { return row >= 0 && row < kLineEndRows; }
+void setLineEnd(ExerciseState& ex, int row, int col) {
+    if (hasLineEnd(row)) ex.lineEndColumns[static_cast<size_t>(row)] = static_cast<int16_t>(col);
+}
+
+void readyForKey(Tutor& t) { t.run.ex.keyIntervalStart = t.rt.clock(); }
+
+void writeLessonTitle(Tutor& t, int lesson, int trailingBlanks) {
+    t.rt.print(t.run.category.name + ": ");
+    t.rt.printCodes(keyEntry(t.s, lesson));
+    t.rt.print(std::string(static_cast<size_t>(trailingBlanks), ' '));
+}
+
+void twoTones(Tutor& t) {
+    if (!soundOn(t.s)) return;
+    t.rt.tone(300, 1);
+    t.rt.tone(350, 1);
+    pause(t.rt, 0.1);
+}
+
+// --- judging -----------------------------------------------------------------
+
+int expertFactorOf(const SharedState& s, int keyIndex) {
+    if (keyIndex < 1 || keyIndex >= static_cast<int>(s.expertFactor.size())) return 0;
+    return s.expertFactor[static_cast<size_t>(keyIndex)];
+}
+
+bool firstKey(const ExerciseState& ex) { return ex.correctCount + ex.errorCount == 1; }
+
+// The rating counts for the key that should have been typed. A cell without a rating
+// slot (the frame, codes above 125) is passed over; the key still counts.
+void rateExpectedKey(Tutor& t, bool correct) {
+    ExerciseState& ex = t.run.ex;
+    ex.expectedKey = static_cast<int16_t>(ratingSlot(t.s, ex.expectedKey, ex.category));
+    updateKeyRating(t.s, ex.expectedKey, correct, ex.speedScore);
+}
+
+void correctKey(Tutor& t) {
+    ExerciseState& ex = t.run.ex;
+    ex.lastKeyCorrect = 1;
+    ++ex.correctCount;
+    const double interval = t.rt.clock() - ex.keyIntervalStart;
+    ex.speedScore = speedScore(interval, expertFactorOf(t.s, ex.expectedKey), ex.rawSpeedScore);
+    if (!firstKey(ex)) rateExpectedKey(t, true);
+}
+
+void wrongKey(Tutor& t) {
+    ExerciseState& ex = t.run.ex;
+    ex.lastKeyCorrect = 0;
+    ++ex.errorCount;
+    if (soundOn(t.s)) {
+        t.rt.tone(300, 1);
+        pause(t.rt, 0.1);
+    }
+    if (!firstKey(ex)) rateExpectedKey(t, false);
+}
+
+void echo(Tutor& t, int code) {
+    if (t.run.ex.lastKeyCorrect == 0) reverseVideo(t);
+    else normalVideo(t);
+    t.rt.putCode(static_cast<uint8_t>(code));
+    normalVideo(t);
+    readyForKey(t);
+}
+
+// Echoes the judged key and moves on by word wrap; true when it ended the exercise.
+bool echoAndWrap(Tutor& t, int code) {
+    const int r = t.rt.cursorRow();
+    const int c = t.rt.cursorCol();
+    if (!blankText(t, r, c + 1) || !blankText(t, r, c + 2)) {
+        echo(t, code);
+        return false;
+    }
+    // The bottom border right below marks the last line, which ends on its last character.
+    if (t.rt.charAt(r + 1, 40) == kBottomBorder && blankText(t, r, c + 3)) {
+        echo(t, code);
+        return true;
+    }
+    if (twoBlankLines(t.run.ex) && !blankText(t, r, c - 1)) {
+        echo(t, code);
+        return false;
+    }
+    if (blankText(t, r, c)) {
+        setLineEnd(t.run.ex, r, c + 1);
+        echo(t, code);
+        startLine(t, r + 3);
+        readyForKey(t);
+        return false;
+    }
+    echo(t, code);
+    return false;
+}
+
+bool typedKey(Tutor& t, int code) {
+    ExerciseState& ex = t.run.ex;
+    if (ex.category == kAlphabet && code >= 'A' && code <= 'Z') code += 32;
+    if (ex.category == kNumberKeys && code == '+') code = ' ';
+    if (ex.exerciseStartTime == 0) ex.exerciseStartTime = t.rt.clock();
+    ex.expectedKey = static_cast<int16_t>(t.rt.charAt(t.rt.cursorRow() - 1, t.rt.cursorCol()) - 32);
+    if (code - 32 == ex.expectedKey) correctKey(t);
+    else wrongKey(t);
+    return echoAndWrap(t, code);
+}
+
+// --- control keys ------------------------------------------------------------
+
+// RETURN charges the untyped rest of the line and goes to the next line; on the last
+// line it ends the exercise.
+bool returnKey(Tutor& t) {
+    ExerciseState& ex = t.run.ex;
+    const int r = t.rt.cursorRow();
+    const int c = t.rt.cursorCol();
+    if (c > 40) ++ex.returnUses;
+    for (int x = c + 1; x <= kCols && text(t, r, x) != kFrameSide; ++x)
+        if (!blankText(t, r, x)) ++ex.errorCount;
+    if (t.rt.charAt(r + 2, t.run.box.leftMargin) == kBlank) return true;
+    setLineEnd(ex, r, c + 1);
+    startLine(t, r + 3);
+    readyForKey(t);
+    return false;
+}
+
+// Clears the typed cell left of column c and takes its key out of the counts.
+void erase(Tutor& t, int r, int c) {
+    ExerciseState& ex = t.run.ex;
+    if (c < 3) return;  // no cell two to the left to rewrite
+    const uint8_t before = t.rt.charAt(r, c - 2);
+    if (t.rt.charAt(r, c - 1) != text(t, r, c - 1)) --ex.errorCount;
+    else --ex.correctCount;
+    t.rt.locate(r, c - 1, true);
+    normalVideo(t);
+    t.rt.putCode(kBlank);
+    // Rewriting the cell before it leaves the cursor on the cleared cell.
+    rewriteTyped(t, r, c - 2, before);
+}
+
+void backspaceKey(Tutor& t) {
+    ExerciseState& ex = t.run.ex;
+    ++ex.backspaceUses;
+    int r = t.rt.cursorRow();
+    int c = t.rt.cursorCol();
+    if (c == t.run.box.leftMargin) {
+        if (ex.boxMode == kKeyPresentation || r == firstTypingRow(ex.boxMode)) return;
+        r -= 3;
+        if (!hasLineEnd(r)) return;
+        c = ex.lineEndColumns[static_cast<size_t>(r)];
+        t.rt.locate(r, c, true);
+    }
+    erase(t, r, c);
+    readyForKey(t);
+}
+
+// Esc and F1 first keep where the cursor stood and what was typed left of it.
+void savePosition(Tutor& t) {
+    ExerciseState& ex = t.run.ex;
+    if (ex.exerciseStartTime == 0) ex.exerciseStartTime = t.rt.clock();
+    PauseSave& p = ex.pauseSave;
+    p.col = t.rt.cursorCol();
+    p.row = t.rt.cursorRow();
+    p.startTime = t.rt.clock();
+    p.leftChar = t.rt.charAt(p.row, p.col - 1);
+}
+
+// Puts the cursor back and leaves the pause out of the exercise's time.
+void restorePosition(Tutor& t) {
+    ExerciseState& ex = t.run.ex;
+    const PauseSave& p = ex.pauseSave;
+    rewriteTyped(t, p.row, p.col - 1, p.leftChar);
+    ex.exerciseStartTime += t.rt.clock() - p.startTime;
+}
+
+// true when the user quit.
+bool pauseKey(Tutor& t) {
+    ExerciseState& ex = t.run.ex;
+    savePosition(t);
+    t.rt.locate(1, 1, true);
+    normalVideo(t);
+    t.rt.print("Return to the menu? (Y-N)          ");
+    t.rt.printAt(1, 25, ") ");
+    const int answer = flushAndWaitKey(t);
+    if (answer == kKeyEsc || answer == 'Y' || answer == 'y') {
+        ex.quitFlag = 1;
+        return true;
+    }
+    t.rt.locate(1, 1);
+    if (ex.boxMode == kDrills) {
+        t.rt.print(t.run.category.name + ": ");
+        showFocusKeys(t);
+    } else {
+        writeLessonTitle(t, ex.lessonNumber, 26);
+        t.rt.screen().newLine();
+    }
+    restorePosition(t);
+    readyForKey(t);
+    return false;
+}
+
+void helpKey(Tutor& t) {
+    ExerciseState& ex = t.run.ex;
+    savePosition(t);
+    if (ex.helpShown == 0) {
+        showInstructions(t);
+    } else {
+        clearHelpBand(t);
+        if (ex.boxMode != kKeyPresentation) {
+            resetGraphLevels(t);
+            drawTypingBox(t);
+            drawCategoryGraph(t);
+        }
+    }
+    restorePosition(t);
+    flushKeys(t.rt);
+    readyForKey(t);
+}
+
+// F2: true when it ended the exercise (key presentation and lesson practice).
+bool jumpKey(Tutor& t) {
+    ExerciseState& ex = t.run.ex;
+    if (ex.boxMode == kKeyPresentation) {
+        ex.boxMode = kLessonPractice;
+        ex.attemptNumber = 1;
+        ex.lineNumber = 1;
+        return true;
+    }
+    if (ex.boxMode == kLessonPractice) {
+        ex.lessonBeforeJump = ex.lessonNumber;
+        ++ex.lessonNumber;
+        ex.boxMode = kKeyPresentation;
+        ex.lineNumber = 1;
+        ex.attemptNumber = 1;
+        ex.jumpedFlag = 1;
+        t.rt.locate(1, 1, false);
+        writeLessonTitle(t, ex.lessonNumber, 30);
+        twoTones(t);
+        return true;
+    }
+    // Drills: a fresh text, the counts and the time go on.
+    flushKeys(t.rt);
+    clearBoxText(t);
+    for (int16_t line = 1; line <= 3; ++line) {
+        ex.lineNumber = line;
+        fillDrillLine(t);
+    }
+    t.rt.cursorVisible(false);
+    t.rt.printAt(12, 8, "Your speed is -- words per minute. ");
+    t.rt.printAt(12, 44, "Your accuracy is -- percent.     ");
+    t.rt.locate(4, t.run.box.leftMargin, true);
+    readyForKey(t);
+    return false;
+}
+
+bool controlKey(Tutor& t, int key) {
+    switch (key) {
+    case kKeyF2: return jumpKey(t);
+    case kKeyBackspace: backspaceKey(t); return false;
+    case kKeyEsc: return pauseKey(t);
+    case kKeyF1: helpKey(t); return false;
+    case kKeyReturn: return returnKey(t);
+    default: readyForKey(t); return false;
+    }
+}
+
+}  // namespace
+
+BoxGeometry boxGeometry(int boxMode, int category) {
+    BoxGeometry g;
+    switch (boxMode) {
+    case kKeyPresentation: g = {5, 3, 42, 21, 59}; break;
+    case kLessonPractice: g = {4, 6, 70, 7, category == kPunctuation ? 72 : 73}; break;
+    default: g = category == kPunctuation ? BoxGeometry{2, 9, 76, 4, 75} : BoxGeometry{2, 9, 70, 7, 73}; break;
+    }
+    if (category == kSymbols) {
+        g.innerWidth = 42;
+        g.leftMargin = 21;
+        g.rightLimit = 59;
+    }
+    return g;
+}
+
+void drawTypingBox(Tutor& t) {
+    t.run.box = boxGeometry(t.run.ex.boxMode, t.run.ex.category);
+    const BoxGeometry& b = t.run.box;
+    drawBox(t.rt, b.topRow, b.height, b.innerWidth);
+}
+
+void beginExercise(Tutor& t) {
+    ExerciseState& ex = t.run.ex;
+    ex.exerciseStartTime = 0;
+    ex.keyIntervalStart = 0;
+    ex.correctCount = 0;
+    ex.errorCount = 0;
+    startLine(t, firstTypingRow(ex.boxMode));
+    readyForKey(t);
+}
+
+bool exerciseKey(Tutor& t, int key) {
+    t.rt.tone(300, 0);
+    if (key == kKeyLeft) {
+        backspaceKey(t);
+        return false;
+    }
+    const int code = firstChar(key);
+    if (code < 32 || code > 125) return controlKey(t, code == 0 ? key : code);
+    return typedKey(t, code);
+}
+
+void runExercise(Tutor& t) {
+    beginExercise(t);
+    for (;;) {
+        const int key = t.rt.pollKey();
+        if (key != kNoKey && exerciseKey(t, key)) return;
+    }
+}
+
+void promptBegin(Tutor& t) {
+    t.rt.locate(25, 4, true);
+    normalVideo(t);
+    t.rt.print("   Begin typing to start, Esc to quit, F1 for HELP, F2 to jump ahead.    ");
+}
+
+int promptContinue(Tutor& t) {
+    t.rt.locate(25, 4, true);
+    normalVideo(t);
+    t.rt.print("  Press SPACEBAR to continue, Esc to quit, F1 for HELP, F2 to jump ahead.");
+    return flushAndWaitKey(t);
+}
+
+int flushAndWaitKey(Tutor& t) {
+    t.rt.tone(300, 0);
+    for (int i = 0; i < kFlushCount; ++i) t.rt.inkey();
+    return waitKey(t);
+}
+
+int waitKey(Tutor& t) { return t.rt.waitKey(); }
+
 }  // namespace vk::tutor

@@ -6,6 +6,10 @@
 namespace vk::tutor {
 
 void runExercise(Tutor& t);
+// The start of an exercise: counts and times reset, cursor under the first character.
+void beginExercise(Tutor& t);
+// Acts on one key of a running exercise; true when the exercise is over.
+bool exerciseKey(Tutor& t, int key);
 // Sets run.box from box mode and category and draws the frame.
 void drawTypingBox(Tutor& t);
 // Sets run.box without drawing (used by code that needs the geometry only).

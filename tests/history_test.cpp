@@ -401,5 +401,17 @@ TEST(SaveOnSignal, ASignalOnTheMenuSavesTheHistory) {
     EXPECT_EQ(text->substr(0, 5), "Ann\r\n");
 }
 
+// Exit clears the history-loaded slot before it flushes the keys; a signal read by
+// those flushes must not cost the history.
+TEST(SaveOnSignal, ASignalDuringExitStillSaves) {
+    Rig rig;
+    rig.console.type("Ann\r", 0.2).key(kKeyEsc, 0.2).key(kKeyEsc, 0.2).signal(SIGHUP);
+    EXPECT_TRUE(rig.run());
+    const auto text = readWholeFile(rig.historyFile());
+    ASSERT_TRUE(text);
+    EXPECT_EQ(crlfLines(*text).size(), 361u);
+    EXPECT_EQ(rig.attr(1, 1), 0x07) << "the console is restored as well";
+}
+
 }  // namespace
 }  // namespace vk::test

@@ -3,6 +3,7 @@
 // was read before a fault stays and the rest is made usable.
 #include "tutor/history.hpp"
 
+#include <optional>
 #include <string>
 
 #include "common/keys.hpp"
@@ -132,9 +133,16 @@ void loadHistory(Tutor& t) {
 
 void saveHistory(Tutor& t) {
     // Keys pressed while the history is written are dropped, as the file is built.
-    for (int i = 0; i < kProgressSlots + kFlagSlots; ++i)
-        if (t.rt.inkey() != 0) flushKeys(t.rt);
+    // A signal meanwhile ends the system only once the file is written.
+    std::optional<SignalExit> signal;
+    try {
+        for (int i = 0; i < kProgressSlots + kFlagSlots; ++i)
+            if (t.rt.inkey() != 0) flushKeys(t.rt);
+    } catch (const SignalExit& e) {
+        signal = e;
+    }
     writeHistoryFile(t.rt, historyText(t.s));
+    if (signal) throw *signal;
 }
 
 TutorScreen eraseHistory(Tutor& t) {

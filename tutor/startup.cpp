@@ -2,6 +2,7 @@
 // the maker's notice and the orderly Exit that saves the history.
 #include "tutor/startup.hpp"
 
+#include <optional>
 #include <string>
 
 #include "common/keys.hpp"
@@ -92,11 +93,22 @@ void exitTutor(Tutor& t) {
     // The saved file must never claim a loaded history or a word list in memory.
     t.s.flags[kHistoryLoadedSlot] = 0;
     t.s.flags[kLoadedCategorySlot] = 0;
-    flushKeys(rt);
-    flushKeys(rt);
+    // From here a signal finds the history-loaded slot cleared and would save nothing,
+    // so one that arrives while the keys are flushed waits until the file is written.
+    std::optional<SignalExit> signal;
+    auto flush = [&] {
+        try {
+            flushKeys(rt);
+        } catch (const SignalExit& e) {
+            if (!signal) signal = e;
+        }
+    };
+    flush();
+    flush();
     saveHistory(t);
-    for (int i = 0; i < 3; ++i) flushKeys(rt);
+    for (int i = 0; i < 3; ++i) flush();
     restoreConsole(rt);
+    if (signal) throw *signal;
 }
 
 }  // namespace vk::tutor

@@ -108,12 +108,12 @@ TEST(NameEntry, EndsWithANameOrNone) {
     }
 }
 
-TEST(NameEntry, KeysWaitingBeforeEachKeyAreFlushed) {
+TEST(NameEntry, KeysWaitingWhenTheFieldOpensAreFlushedQuickTypingIsKept) {
     Rig rig;
-    rig.console.key('A', 0.2).key('b').key('c').key('\r', 0.5);
+    rig.console.key('x').key('A', 0.2).key('b').key('c').key('\r');
     Tutor t{rig.rt, rig.shared, {}};
     tutor::enterName(t);
-    EXPECT_EQ(rig.shared.userName, "A");
+    EXPECT_EQ(rig.shared.userName, "Abc");
 }
 
 // ---- Exit's save and the load ---------------------------------------------

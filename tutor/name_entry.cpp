@@ -34,10 +34,12 @@ void drawEntryField(Tutor& t) {
     t.rt.locate(11, 30, true);
 }
 
-int nextNameKey(Runtime& rt) {
-    rt.tone(300, 0);
-    flushKeys(rt);
-    return rt.waitKey();
+// The field is entered with the speaker silenced and the keyboard flushed; keys typed
+// while it is open are kept, so a quick typist loses no letter of the name.
+void openField(Tutor& t) {
+    drawEntryField(t);
+    t.rt.tone(300, 0);
+    flushKeys(t.rt);
 }
 
 // Keys that never go into a name: controls, everything above "z" (F1, F2 and the
@@ -52,9 +54,9 @@ void enterName(Tutor& t) {
     std::string& name = t.s.userName;
     name.clear();
     drawNameScreen(t);
-    drawEntryField(t);
+    openField(t);
     for (;;) {
-        const int key = nextNameKey(rt);
+        const int key = rt.waitKey();
         if (key == kKeyEsc || (key == ' ' && name.empty())) {
             name = "none";
             return;
@@ -73,14 +75,14 @@ void enterName(Tutor& t) {
         }
         if (key == kKeyBackspace && name.size() == 1) {
             name.clear();
-            drawEntryField(t);
+            openField(t);
             continue;
         }
         if (ignoredInName(key)) continue;
         name += static_cast<char>(key);
         if (name.size() > kMaxNameLength) {
             name.clear();
-            drawEntryField(t);
+            openField(t);
             continue;
         }
         rt.putCode(static_cast<uint8_t>(key));

@@ -120,3 +120,14 @@ def start_rows():
         rows.append("%d.%d,%d,%d,%d" % (tenths // 10, tenths % 10,
                                         key.screen_row + 1, key.column, key.hand))
     return rows
+
+
+def second_key(char):
+    """The second key a lesson shows for its new key: the Shift key of the other
+    hand for a shifted character, else the home key of the finger that types it
+    (none when the key is a home key itself)."""
+    key = KEYS[char]
+    if key.shifted and not char.isalpha():
+        return "Shift-L" if key.hand == 2 else "Shift-R"
+    home = key.home_key
+    return "" if home == char.upper() else home

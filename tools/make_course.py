@@ -19,7 +19,20 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
+import copy  # noqa: E402
+import random  # noqa: E402
+
+import course_alphabet  # noqa: E402
 import course_keyboard  # noqa: E402
+import course_numbers  # noqa: E402
+import course_punctuation  # noqa: E402
+import course_symbols  # noqa: E402
+import course_tests  # noqa: E402
+import course_words  # noqa: E402
+from course_wordfile import word_file_lines  # noqa: E402
+
+WORD_FILES = [("ALP.TT", course_alphabet), ("PUN.TT", course_punctuation),
+              ("NUM.TT", course_numbers), ("SYM.TT", course_symbols)]
 
 
 def write_lines(directory, name, lines):
@@ -29,11 +42,49 @@ def write_lines(directory, name, lines):
             out.write(line.encode("ascii") + b"\r\n")
 
 
-def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    directory = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "data")
+def course_files():
+    """Every file of the course as a name and its lines."""
+    dictionary = course_words.Dictionary()
+    files = {"START.TT": course_keyboard.start_rows()}
+    lessons = {}
+    for name, module in WORD_FILES:
+        lessons[name] = module.lessons(random.Random("velmora " + name), dictionary)
+        files[name] = word_file_lines(lessons[name], punctuation=name == "PUN.TT")
+    files["TITLE.TT"] = course_tests.title_lines()
+    for number in range(1, 5):
+        files["Test%d.tt" % number] = course_tests.passage_lines(number)
+    return files, lessons
+
+
+def broken_copy(files, lessons):
+    """The files once more with one rule broken, for the checker's own test: the
+    third alphabet lesson (K) gets a practice word with the untaught letter z."""
+    broken = dict(files)
+    alphabet = copy.deepcopy(lessons["ALP.TT"])
+    alphabet[2].practice[5] = "zeal"
+    broken["ALP.TT"] = word_file_lines(alphabet)
+    return broken
+
+
+def write_all(directory, files):
     os.makedirs(directory, exist_ok=True)
-    write_lines(directory, "START.TT", course_keyboard.start_rows())
+    for name, lines in files.items():
+        write_lines(directory, name, lines)
+
+
+def main():
+    root = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..")
+    directory = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
+    files, lessons = course_files()
+    write_all(directory, files)
+    if len(sys.argv) <= 1:
+        write_all(os.path.join(root, "tests", "fixtures", "broken_data"),
+                  broken_copy(files, lessons))
+    for name, _ in WORD_FILES:
+        rows = lessons[name]
+        print("%s: %s" % (name, " ".join(row.key for row in rows)))
+        print("    presentation entries %d, practice words %d" % (
+            sum(len(r.presentation) for r in rows), sum(len(r.practice) for r in rows)))
 
 
 if __name__ == "__main__":

@@ -242,6 +242,29 @@ TEST(Engine, RatingsFromTypeAheadKeysClimbToThirtyFortyFiveFiftyTwo) {
     EXPECT_EQ(e.ex.speedScore, 60);
 }
 
+// The rating slot rules as the engine applies them: a capital in punctuation counts for
+// the Shift key of the other hand, ")" for "(".
+TEST(Engine, JudgedKeysRateTheirSlot) {
+    struct Case {
+        int category;
+        std::string text;
+        int slot;
+    };
+    for (const Case& c : {Case{kPunctuation, "xA ", kRightShiftSlot}, Case{kPunctuation, "xJ ", kLeftShiftSlot},
+                          Case{kAlphabet, "xa ", 'a' - 32}, Case{kSymbols, "x) ", '(' - 32}}) {
+        Exercise e(1, c.category);
+        e.rig.shared.hand['A' - 32] = 1;
+        e.rig.shared.hand['J' - 32] = 2;
+        e.line(1, c.text);
+        const SharedState before = e.rig.shared;
+        e.type(c.text.substr(0, 2)).run();
+        EXPECT_TRUE(e.ended);
+        auto expected = before.flags;
+        expected[static_cast<size_t>(c.slot)] = 30;
+        EXPECT_EQ(e.rig.shared.flags, expected) << c.text;
+    }
+}
+
 TEST(Engine, CapitalsCountInTheAlphabetCourseOnly) {
     {
         Exercise e(1, kAlphabet);

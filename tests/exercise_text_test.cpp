@@ -9,26 +9,17 @@
 #include <string>
 #include <vector>
 
+#include "common/word_file.hpp"
 #include "tests/harness.hpp"
+#include "tutor/exercise_engine.hpp"
 #include "tutor/exercise_text.hpp"
+#include "tutor/word_loader.hpp"
 
 namespace vk::tutor {
 namespace {
 
 using test::Rig;
 using test::rowWith;
-
-// Box geometry as the typing box sets it (left margin, right limit are what the
-// text fillers use).
-BoxGeometry box(int mode, int category) {
-    if (category == kSymbols) return {mode == 1 ? 5 : mode == 2 ? 4 : 2, mode == 1 ? 3 : mode == 2 ? 6 : 9, 42, 21, 59};
-    if (mode == 1) return {5, 3, 42, 21, 59};
-    if (mode == 2) return {4, 6, 70, 7, category == kPunctuation ? 72 : 73};
-    if (category == kPunctuation) return {2, 9, 76, 4, 75};
-    return {2, 9, 70, 7, 73};
-}
-
-const char* kNames[] = {"none", "Alphabet Keys", "Punctuation", "Number Keys", "Symbols"};
 
 // Builds word list entries and lesson rows in the block, in file order.
 struct Course {
@@ -61,12 +52,12 @@ struct TextRig {
 
     TextRig(int category, int mode) {
         rig.rt.beginProgram(Program::Tutor);
-        t.run.category = CategoryDescriptor{category, kNames[category], "", firstDrillRow(category)};
+        t.run.category = CategoryDescriptor{category, categoryName(category), "", firstDrillRow(category)};
         t.run.ex.category = static_cast<int16_t>(category);
         t.run.ex.boxMode = static_cast<int16_t>(mode);
         t.run.ex.lineNumber = 1;
         t.run.ex.attemptNumber = 1;
-        t.run.box = box(mode, category);
+        t.run.box = boxGeometry(mode, category);
     }
     // Rows 1..n whose key entry is the given character and whose only practice word
     // is "w<row>", so that a line shows which rows it took its words from.
@@ -115,7 +106,7 @@ TEST(SelectFocusKeys, AllRatingsZeroTakeTheFirstFourRowsFromTheFirstDrillRow) {
         TextRig x(c.category, kDrills);
         x.oneWordRows(c.keys);
         selectFocusKeys(x.t);
-        EXPECT_EQ(x.focusRows(), c.rows) << kNames[c.category];
+        EXPECT_EQ(x.focusRows(), c.rows) << categoryName(c.category);
         EXPECT_EQ(x.t.run.drill.focus[1].keyText, keyEntry(x.rig.shared, c.rows[0]));
     }
 }
@@ -422,6 +413,70 @@ TEST(ClearWorkArea, BlanksRowsThreeToTwentyFour) {
     for (int r = 1; r <= 25; ++r)
         EXPECT_EQ(x.rig.row(r), std::string(80, r >= 3 && r <= 24 ? ' ' : 'X')) << r;
     EXPECT_FALSE(x.rig.rt.screen().cursor().visible);
+}
+
+// ---- the real course ---------------------------------------------------------------
+
+// Every line the course's own word files give stays inside its box: nothing left of the
+// left margin, nothing but blanks from the right limit on, and never an empty line.
+TEST(RealCourse, EveryLineStaysInsideItsBox) {
+    for (int c = 1; c <= 4; ++c) {
+        TextRig x(c, kKeyPresentation);
+        x.rig.shared.lessonRowCount = 0;
+        x.t.run.category.file = categoryFile(c);
+        x.rig.rt.cls();
+        loadWordFile(x.t);
+        ASSERT_EQ(x.rig.shared.flags[kLoadedCategorySlot], c) << categoryFile(c);
+        ExerciseState& ex = x.t.run.ex;
+        auto check = [&](int row, const std::string& what) {
+            const BoxGeometry& g = x.t.run.box;
+            const std::string text = x.rig.row(row);
+            EXPECT_EQ(text.substr(0, static_cast<size_t>(g.leftMargin - 1)),
+                      std::string(static_cast<size_t>(g.leftMargin - 1), ' ')) << what;
+            EXPECT_NE(x.rig.ch(row, g.leftMargin), ' ') << what << ": empty line";
+            for (int col = g.rightLimit; col <= 80; ++col)
+                EXPECT_EQ(x.rig.ch(row, col), ' ') << what << " column " << col << "\n" << text;
+        };
+        auto setMode = [&](int mode) {
+            ex.boxMode = static_cast<int16_t>(mode);
+            x.t.run.box = boxGeometry(mode, c);
+            x.rig.rt.cls();
+        };
+        for (int lesson = 1; lesson <= kLessonsPerCategory[c]; ++lesson) {
+            const std::string name = std::string(categoryFile(c)) + " lesson " + std::to_string(lesson);
+            ex.lessonNumber = static_cast<int16_t>(lesson);
+            setMode(kKeyPresentation);
+            x.t.run.wordPointer = lessonCell(x.rig.shared, lesson, 1) + 2;
+            for (int attempt = 1; attempt <= 4; ++attempt) {
+                ex.attemptNumber = static_cast<int16_t>(attempt);
+                clearBoxText(x.t);
+                fillLessonLine(x.t);
+                check(6, name + " attempt " + std::to_string(attempt));
+            }
+            setMode(kLessonPractice);
+            x.t.run.wordPointer = lessonCell(x.rig.shared, lesson, 2);
+            for (int attempt = 1; attempt <= 3; ++attempt) {
+                clearBoxText(x.t);
+                for (int line = 1; line <= 2; ++line) {
+                    ex.lineNumber = static_cast<int16_t>(line);
+                    fillLessonLine(x.t);
+                    check(3 * line + 2, name + " practice line " + std::to_string(line));
+                }
+            }
+        }
+        setMode(kDrills);
+        clearFocusSlots(x.t.run.drill);
+        x.t.run.wordPointer = drillStartRow(c);
+        for (int drill = 1; drill <= 10; ++drill) {
+            clearBoxText(x.t);
+            for (int line = 1; line <= 3; ++line) {
+                ex.lineNumber = static_cast<int16_t>(line);
+                fillDrillLine(x.t);
+                check(3 * line, std::string(categoryFile(c)) + " drill " + std::to_string(drill));
+            }
+            selectFocusKeys(x.t);  // every rating 0: the first four drill rows
+        }
+    }
 }
 
 }  // namespace

@@ -1,0 +1,623 @@
+// check_data DIR: proves the course material in DIR sound before the programs meet it.
+// Every broken rule prints one line "FILE row R entry E: what" (or "FILE line L: what"
+// for the plain text files) and the exit status is 1; a sound directory prints a
+// summary of each category and exits 0.
+//
+// The rules are those the programs rely on without checking: the word files parse
+// with the loaders and their rows lay out key entry, second key, presentation and
+// practice in order; a lesson's texts use only keys taught by then and fit the lines
+// of its box; the game's word choice always finds enough words; every key drawn on a
+// keyboard picture has a place on it; the test files fit the tester's screen.
+#include <algorithm>
+#include <array>
+#include <cctype>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "common/tt_fields.hpp"
+#include "common/word_file.hpp"
+
+namespace {
+
+struct Report {
+    std::vector<std::string> problems;
+    void add(const std::string& where, const std::string& what) { problems.push_back(where + ": " + what); }
+};
+
+std::string rowEntry(const std::string& file, int row, int entry) {
+    return file + " row " + std::to_string(row) + " entry " + std::to_string(entry);
+}
+std::string rowOnly(const std::string& file, int row) { return file + " row " + std::to_string(row); }
+
+bool readWhole(const std::string& path, std::string& out) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    std::ostringstream buffer;
+    buffer << in.rdbuf();
+    out = buffer.str();
+    return true;
+}
+
+// The lines of a file that must end every line with CR LF; a bare LF or a missing
+// last line end is reported.
+std::vector<std::string> crlfLines(const std::string& file, const std::string& content, Report& report) {
+    std::vector<std::string> lines;
+    size_t start = 0;
+    while (start < content.size()) {
+        const size_t lf = content.find('\n', start);
+        const int number = static_cast<int>(lines.size()) + 1;
+        if (lf == std::string::npos) {
+            report.add(file + " line " + std::to_string(number), "the last line has no CR LF end");
+            lines.push_back(content.substr(start));
+            break;
+        }
+        if (lf == start || content[lf - 1] != '\r') {
+            report.add(file + " line " + std::to_string(number), "the line ends with LF alone, not CR LF");
+            lines.push_back(content.substr(start, lf - start));
+        } else {
+            lines.push_back(content.substr(start, lf - 1 - start));
+        }
+        start = lf + 1;
+    }
+    return lines;
+}
+
+// ---------------------------------------------------------------- key data
+
+struct KeyPlace {
+    double factor = 0;
+    int row = 0;     // key row: the cap is drawn one screen row higher
+    int column = 0;
+    int hand = 0;
+};
+
+using KeyTable = std::array<KeyPlace, 94>;  // by key index 1 to 93
+
+const KeyPlace& place(const KeyTable& keys, unsigned char c) {
+    static const KeyPlace none{};
+    return c >= 33 && c <= 125 ? keys[c - 32] : none;
+}
+
+bool isLeftHandLetter(char c) {
+    const std::string left = "qwertasdfgzxcvb";
+    return left.find(static_cast<char>(c | 0x20)) != std::string::npos;
+}
+
+KeyTable checkStartFile(const std::string& dir, Report& report) {
+    KeyTable keys{};
+    std::string content;
+    if (!readWhole(dir + "/START.TT", content)) {
+        report.add("START.TT", "missing");
+        return keys;
+    }
+    const auto lines = crlfLines("START.TT", content, report);
+    vk::FieldReader in(content);
+    for (int i = 1; i <= 93; ++i) {
+        const std::string where = rowOnly("START.TT", i) + " (\"" + std::string(1, static_cast<char>(32 + i)) + "\")";
+        const auto factor = in.real();
+        const auto row = in.whole();
+        const auto column = in.whole();
+        const auto hand = in.whole();
+        if (!factor || !row || !column || !hand) {
+            report.add(where, "short or not four numbers");
+            return keys;
+        }
+        KeyPlace& k = keys[static_cast<size_t>(i)];
+        k = {*factor, *row, *column, *hand};
+        if (k.factor < 1.0 || k.factor > 2.0) report.add(where, "expert factor outside 1.0 to 2.0");
+        if (k.row < 13 || k.row > 16) report.add(where, "key row outside 13 to 16 (the pictures' rows 12 to 15, plus one)");
+        if (k.column < 2 || k.column > 79) report.add(where, "key column outside the screen");
+        if (k.hand != 1 && k.hand != 2) report.add(where, "hand is not 1 or 2");
+        const char c = static_cast<char>(32 + i);
+        if (std::isalpha(static_cast<unsigned char>(c)) && k.hand != (isLeftHandLetter(c) ? 1 : 2))
+            report.add(where, "hand differs from touch-typing fingering");
+    }
+    if (!in.atEnd()) report.add("START.TT", "more than 93 rows");
+    if (lines.size() != 93) report.add("START.TT", std::to_string(lines.size()) + " lines, not 93");
+    for (char c = 'A'; c <= 'Z'; ++c) {
+        const auto& upper = place(keys, static_cast<unsigned char>(c));
+        const auto& lower = place(keys, static_cast<unsigned char>(c | 0x20));
+        if (upper.row != lower.row || upper.column != lower.column || upper.hand != lower.hand)
+            report.add(rowOnly("START.TT", c - 32), std::string("capital ") + c + " is not on the key of its small letter");
+    }
+    return keys;
+}
+
+// ---------------------------------------------------------------- keyboard pictures
+
+struct Picture {
+    int firstColumn;
+    std::array<std::string, 4> rows;  // screen rows 12 to 15; '.' stands for the dot
+    bool hasShift;
+};
+
+const Picture kLetterPicture{18,
+                             {"   .   .   .   .   .   .   .   .   .   .              ",
+                              "    .   .   .   .   .   .   .   .   .   .             ",
+                              "     A   S   D   F   .   .   J   K   L   ;            ",
+                              "      .   .   .   .   .   .   .   .   .   .           "},
+                             false};
+const Picture kPunctuationPicture{17,
+                                  {"    .   .   .   .   .   .   .   .   .   .              ",
+                                   "     Q   W   E   R   T   Y   U   I   O   P             ",
+                                   "      A   S   D   F   G   H   J   K   L   ;   .        ",
+                                   "Shift  Z   X   C   V   B   N   M   .   .   .  Shift    "},
+                                  true};
+const Picture kSymbolPicture{17,
+                             {"    1   2   3   4   5   6   7   8   9   0   .   .      ",
+                              "     Q   W   E   R   T   Y   U   I   O   P   .   .     ",
+                              "      A   S   D   F   G   H   J   K   L   ;   '        ",
+                              "Shift  Z   X   C   V   B   N   M   ,   .   /  Shift    "},
+                             true};
+
+// The character typed with Shift on the key of `c`, or on which `c` is the shifted one.
+char shiftPartner(char c) {
+    static const std::string pairs = "1!2@3#4$5%6^7&8*9(0)-_=+[{]}\\|;:'\",<.>/?`~";
+    if (std::isalpha(static_cast<unsigned char>(c))) return static_cast<char>(c ^ 0x20);
+    const size_t at = pairs.find(c);
+    if (at == std::string::npos) return 0;
+    return pairs[at % 2 == 0 ? at + 1 : at - 1];
+}
+
+// Empty when the cap of `c` sits on a key of the picture, else what is wrong.
+std::string placeOnPicture(const KeyTable& keys, const Picture& picture, char c) {
+    const auto& k = place(keys, static_cast<unsigned char>(c));
+    if (k.row == 0) return "has no START.TT row";
+    const int screenRow = k.row - 1;
+    if (screenRow < 12 || screenRow > 15) return "is drawn outside the picture's rows";
+    const std::string& line = picture.rows[static_cast<size_t>(screenRow - 12)];
+    const int offset = k.column - picture.firstColumn;
+    if (offset < 1 || offset + 1 >= static_cast<int>(line.size()))
+        return "is drawn outside the picture (row " + std::to_string(screenRow) + ", column " + std::to_string(k.column) + ")";
+    const char shown = line[static_cast<size_t>(offset)];
+    if (shown == '.' || shown == c || (shown != ' ' && shown == shiftPartner(c))) return "";
+    // A key the picture leaves out must still stand on its row's grid of caps.
+    const size_t afterShift = line.rfind("Shift", 0) == 0 ? 5 : 0;
+    const int gridStart = static_cast<int>(line.find_first_not_of(' ', afterShift));
+    if (shown == ' ' && (offset - gridStart) % 4 == 0) return "";
+    return std::string("lands on \"") + shown + "\" of the picture (row " + std::to_string(screenRow) + ", column " +
+           std::to_string(k.column) + ")";
+}
+
+void checkFixedPlaces(const KeyTable& keys, Report& report) {
+    // drawKeyboard writes these at fixed places; START.TT must agree with them.
+    struct Fixed { char c; int screenRow; int column; };
+    const Fixed fixed[] = {{'S', 14, 27}, {'D', 14, 31}, {'F', 14, 35}, {'>', 15, 56}, {'}', 13, 66}, {')', 12, 57}};
+    for (const auto& f : fixed) {
+        const auto& k = place(keys, static_cast<unsigned char>(f.c));
+        if (k.row - 1 != f.screenRow || k.column != f.column)
+            report.add(rowOnly("START.TT", f.c - 32), std::string("\"") + f.c + "\" must be at row " + std::to_string(f.screenRow) +
+                                                           " column " + std::to_string(f.column) + " as the picture draws it");
+    }
+}
+
+// ---------------------------------------------------------------- categories
+
+struct Category {
+    int number;
+    std::string file;
+    int lessons;
+    int rows;           // lessons plus the drill rows
+    int gameCount;      // lessons the game takes with all keys
+    int gameFirst;
+    int practiceWidth;  // columns of a practice line
+    int drillWidth;     // columns of a drill line
+    const Picture* picture;
+    std::vector<std::string> order;  // key entries in the order of the graph, when fixed
+};
+
+const std::vector<Category>& categories() {
+    static const std::vector<Category> all = {
+        {1, "ALP.TT", 23, 23, 16, 8, 66, 66, &kLetterPicture, {}},
+        {2, "PUN.TT", 11, 17, 11, 1, 65, 71, &kPunctuationPicture,
+         {"Shift-L", "Shift-R", ".", ",", ";", "'", "\"", ":", "/", "?", "!", "Shift-L", "Shift-R", ";", "'", ":", "/"}},
+        {3, "NUM.TT", 10, 10, 6, 5, 66, 66, &kLetterPicture, {}},
+        {4, "SYM.TT", 17, 17, 17, 1, 38, 38, &kSymbolPicture,
+         {"$", "#", "%", "&", "()", "-", "=", "+", "*", "<>", "^", "@", "[]", "{}", "_", "\\", "|"}},
+    };
+    return all;
+}
+
+constexpr int kPresentationWidth = 38;
+constexpr int kFewestPractice = 40;
+
+std::string letters(bool small, bool capital) {
+    std::string out;
+    for (char c = 'a'; c <= 'z'; ++c) {
+        if (small) out += c;
+        if (capital) out += static_cast<char>(c - 32);
+    }
+    return out;
+}
+
+// The characters row r (1-based) may use: the keys of the earlier categories and the
+// keys taught up to and including the row. Drill rows beyond the lessons may use all.
+std::set<char> allowedKeys(const Category& cat, const std::vector<std::string>& keysOfRows, const KeyTable& keys, int r) {
+    std::string base = " ";
+    if (cat.number == 2) base += letters(true, false);
+    if (cat.number == 3) base += letters(true, true);
+    if (cat.number == 4) base += letters(true, true) + ".,;'\":/?!0123456789";
+    std::set<char> allowed(base.begin(), base.end());
+    const int upto = r > cat.lessons ? cat.lessons : r;
+    for (int j = 0; j < upto; ++j) {
+        const std::string& k = keysOfRows[static_cast<size_t>(j)];
+        if (cat.number == 1) {
+            for (char c : (j == 0 ? std::string("asdf") : k)) allowed.insert(static_cast<char>(c | 0x20));
+        } else if (k == "Shift-L" || k == "Shift-R") {
+            for (char c = 'A'; c <= 'Z'; ++c)
+                if (place(keys, static_cast<unsigned char>(c)).hand == (k == "Shift-L" ? 2 : 1)) allowed.insert(c);
+        } else {
+            allowed.insert(k.begin(), k.end());
+        }
+    }
+    return allowed;
+}
+
+// True when a practice entry exercises the row's key.
+bool stressesKey(const Category& cat, const std::string& key, const KeyTable& keys, int r, const std::string& entry) {
+    if (cat.number == 1 && r == 1) return entry.find_first_of("asdf") != std::string::npos;
+    if (cat.number == 1) return entry.find(static_cast<char>(key[0] | 0x20)) != std::string::npos;
+    if (key == "Shift-L" || key == "Shift-R") {
+        for (char c : entry)
+            if (c >= 'A' && c <= 'Z' && place(keys, static_cast<unsigned char>(c)).hand == (key == "Shift-L" ? 2 : 1)) return true;
+        return false;
+    }
+    return entry.find_first_of(key) != std::string::npos;
+}
+
+struct Layout {
+    int keyEntry, lastPresentation, lastPractice;  // columns 1 to 3
+};
+
+struct Loaded {
+    vk::WordFile file;
+    std::vector<std::string> rawWords;  // the word lines as the file holds them
+};
+
+bool loadWordFile(const std::string& dir, const Category& cat, Loaded& out, Report& report) {
+    std::string content;
+    if (!readWhole(dir + "/" + cat.file, content)) {
+        report.add(cat.file, "missing");
+        return false;
+    }
+    const auto lines = crlfLines(cat.file, content, report);
+    auto parsed = vk::parseWordFile(content, cat.number == 2);
+    if (!parsed.file) {
+        report.add(cat.file, parsed.error);
+        return false;
+    }
+    out.file = std::move(*parsed.file);
+    const size_t n = out.file.rows.size();
+    const size_t m = out.file.words.size();
+    if (lines.size() != 2 + n + m)
+        report.add(cat.file, std::to_string(lines.size()) + " lines, but the counts say " + std::to_string(2 + n + m) +
+                                 " (an entry holds a comma, or the counts are wrong)");
+    for (size_t i = 2 + n; i < lines.size() && i < 2 + n + m; ++i) out.rawWords.push_back(lines[i]);
+    out.rawWords.resize(m);
+    return true;
+}
+
+void checkEntryForm(const Category& cat, const Loaded& data, Report& report) {
+    for (size_t i = 0; i < data.rawWords.size(); ++i) {
+        const std::string& raw = data.rawWords[i];
+        const std::string& word = data.file.words[i];
+        const std::string where = cat.file + " entry " + std::to_string(i + 1);
+        if (raw.find(',') != std::string::npos) report.add(where, "holds a comma, which ends a field");
+        if (!raw.empty() && raw.front() == '"') report.add(where, "begins with a double quote, which the reader drops");
+        if (!raw.empty() && (raw.front() == ' ' || raw.back() == ' ')) report.add(where, "blank at its start or end, which the reader drops");
+        if (word.find_first_of("~`") != std::string::npos) report.add(where, "a \"~\" or \"`\" is left after decoding");
+        for (char c : word)
+            if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 125)
+                report.add(where, "holds a character outside the typed keys");
+    }
+}
+
+std::vector<Layout> checkLayout(const Category& cat, const Loaded& data, Report& report) {
+    std::vector<Layout> rows;
+    const int m = static_cast<int>(data.file.words.size());
+    int expectedKey = 1;
+    for (size_t i = 0; i < data.file.rows.size(); ++i) {
+        const auto& row = data.file.rows[i];
+        const Layout l{row[0], row[1], row[2]};
+        const int r = static_cast<int>(i) + 1;
+        if (l.keyEntry != expectedKey)
+            report.add(rowEntry(cat.file, r, l.keyEntry), "key entry should be " + std::to_string(expectedKey) + ", just after the previous row's words");
+        if (l.lastPresentation < l.keyEntry + 1) report.add(rowOnly(cat.file, r), "column 2 lies before the second key entry");
+        if (l.lastPractice <= l.lastPresentation) report.add(rowOnly(cat.file, r), "no practice words");
+        rows.push_back(l);
+        expectedKey = l.lastPractice + 1;
+    }
+    if (expectedKey != m + 1) report.add(cat.file, "the last row ends at entry " + std::to_string(expectedKey - 1) + ", not at the last word " + std::to_string(m));
+    if (static_cast<int>(rows.size()) != cat.rows)
+        report.add(cat.file, std::to_string(rows.size()) + " rows, not " + std::to_string(cat.rows));
+    return rows;
+}
+
+const std::string& entry(const Loaded& data, int index) {
+    static const std::string none;
+    return index >= 1 && index <= static_cast<int>(data.file.words.size()) ? data.file.words[static_cast<size_t>(index - 1)] : none;
+}
+
+// The sequential key presentation of attempts 1 and 2: it must stay inside the
+// presentation entries, the entry that ends the second line included.
+bool fillsTwoLines(const Category& cat, const Loaded& data, const Layout& l, int r) {
+    int p = l.keyEntry + 2;
+    for (int line = 0; line < 2; ++line) {
+        int used = 0;
+        while (p <= l.lastPresentation && static_cast<int>(entry(data, p).size()) + used <= kPresentationWidth) {
+            const std::string& e = entry(data, p);
+            used += static_cast<int>(e.size()) + 1 + (cat.number == 2 && r == 8 && !e.empty() && e.back() == ':' ? 1 : 0);
+            ++p;
+        }
+    }
+    return p <= l.lastPresentation;
+}
+
+void checkKeysOfRows(const Category& cat, const Loaded& data, const std::vector<Layout>& rows, Report& report,
+                     std::vector<std::string>& keysOfRows) {
+    std::set<std::string> seen;
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const std::string& k = entry(data, rows[i].keyEntry);
+        keysOfRows.push_back(k);
+        const std::string where = rowEntry(cat.file, r, rows[i].keyEntry);
+        if (!cat.order.empty() && i < cat.order.size() && k != cat.order[i])
+            report.add(where, "key entry \"" + k + "\" should be \"" + cat.order[i] + "\"");
+        if (cat.number == 1 && (k.size() != 1 || k[0] < 'A' || k[0] > 'Z')) report.add(where, "key entry is not one capital letter");
+        if (cat.number == 1 && r == 1 && k != "A") report.add(where, "the first alphabet lesson must be \"A\"");
+        if (cat.number == 3 && (k.size() != 1 || k[0] < '0' || k[0] > '9')) report.add(where, "key entry is not one digit");
+        if (r <= cat.lessons && !seen.insert(k).second) report.add(where, "key \"" + k + "\" is taught twice");
+    }
+    if (cat.number == 1) {
+        std::set<char> all{'S', 'D', 'F'};
+        for (const auto& k : keysOfRows) all.insert(k.empty() ? '?' : k[0]);
+        if (all.size() != 26 || all.count('?')) report.add(cat.file, "the lessons do not teach all 26 letters");
+    }
+    if (cat.number == 3 && seen.size() != 10) report.add(cat.file, "the lessons do not teach all ten digits");
+}
+
+void checkPictureKeys(const Category& cat, const Loaded& data, const std::vector<Layout>& rows, const KeyTable& keys,
+                      Report& report) {
+    for (size_t i = 0; i < rows.size() && static_cast<int>(i) < cat.lessons; ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const std::string& k = entry(data, rows[i].keyEntry);
+        const std::string& second = entry(data, rows[i].keyEntry + 1);
+        const bool shiftKey = k == "Shift-L" || k == "Shift-R";
+        if (!k.empty() && !(shiftKey && cat.picture->hasShift)) {
+            const auto problem = placeOnPicture(keys, *cat.picture, k[0]);
+            if (!problem.empty()) report.add(rowEntry(cat.file, r, rows[i].keyEntry), "key \"" + std::string(1, k[0]) + "\" " + problem);
+        }
+        if (shiftKey && !cat.picture->hasShift) report.add(rowEntry(cat.file, r, rows[i].keyEntry), "this picture has no Shift keys");
+        if (second.empty()) continue;
+        const std::string where = rowEntry(cat.file, r, rows[i].keyEntry + 1);
+        if (second == "Shift-L" || second == "Shift-R") {
+            if (!cat.picture->hasShift) report.add(where, "this picture has no Shift keys");
+        } else if (second.size() != 1) {
+            report.add(where, "second key \"" + second + "\" is not one key");
+        } else {
+            const auto problem = placeOnPicture(keys, *cat.picture, second[0]);
+            if (!problem.empty()) report.add(where, "second key \"" + second + "\" " + problem);
+        }
+    }
+}
+
+void checkLessonTexts(const Category& cat, const Loaded& data, const std::vector<Layout>& rows,
+                      const std::vector<std::string>& keysOfRows, const KeyTable& keys, Report& report) {
+    for (size_t i = 0; i < rows.size(); ++i) {
+        const int r = static_cast<int>(i) + 1;
+        const Layout& l = rows[i];
+        const auto allowed = allowedKeys(cat, keysOfRows, keys, r);
+        const bool drillRow = r > cat.lessons;
+        const int practiceWidth = drillRow ? cat.drillWidth : cat.practiceWidth;
+        if (!drillRow && !fillsTwoLines(cat, data, l, r))
+            report.add(rowOnly(cat.file, r), "the presentation entries do not fill two lines of 38 columns");
+        int stressed = 0;
+        for (int e = l.keyEntry + 2; e <= l.lastPractice; ++e) {
+            const std::string& text = entry(data, e);
+            const bool practice = e > l.lastPresentation;
+            const int width = practice ? practiceWidth : kPresentationWidth;
+            const std::string where = rowEntry(cat.file, r, e);
+            if (text.empty()) report.add(where, "empty entry");
+            if (static_cast<int>(text.size()) > width)
+                report.add(where, "\"" + text + "\" is longer than its line of " + std::to_string(width) + " columns");
+            for (char c : text)
+                if (!allowed.count(c)) {
+                    report.add(where, "\"" + text + "\" uses \"" + std::string(1, c) + "\", not taught by this lesson");
+                    break;
+                }
+            if (practice && stressesKey(cat, keysOfRows[i], keys, r, text)) ++stressed;
+        }
+        const int practiceCount = l.lastPractice - l.lastPresentation;
+        if (practiceCount < kFewestPractice)
+            report.add(rowOnly(cat.file, r), std::to_string(practiceCount) + " practice words, fewer than " + std::to_string(kFewestPractice));
+        if (2 * stressed < practiceCount)
+            report.add(rowOnly(cat.file, r), "fewer than half the practice words use the key \"" + keysOfRows[i] + "\"");
+    }
+}
+
+// ---------------------------------------------------------------- the game's word choice
+
+// The rows pickLesson can return for a lesson pointer and key-set answer.
+std::vector<int> gameRows(const Category& cat, int pointer, bool lessonKeysOnly) {
+    std::vector<int> out;
+    if (lessonKeysOnly && cat.number == 1) {
+        if (pointer < 7) return {pointer - 1};
+        for (int j = 6; j <= pointer - 1; ++j) out.push_back(j);
+        return out;
+    }
+    if (lessonKeysOnly) {
+        for (int j = 1; j <= pointer - 1; ++j) out.push_back(j);
+        return out;
+    }
+    for (int j = cat.gameFirst; j < cat.gameFirst + cat.gameCount; ++j) out.push_back(j);
+    return out;
+}
+
+int waveWords(const Category& cat, int pointer, bool lessonKeysOnly) {
+    if (lessonKeysOnly && cat.number == 1 && pointer == 2) return 4;
+    if (lessonKeysOnly && cat.number == 1 && pointer == 3) return 5;
+    if (lessonKeysOnly && cat.number == 4 && pointer == 2) return 1;
+    if (lessonKeysOnly && cat.number == 4 && pointer == 3) return 3;
+    return 6;
+}
+
+void checkGame(const Category& cat, const Loaded& data, const std::vector<Layout>& rows, Report& report) {
+    for (int pointer = 2; pointer <= cat.lessons; ++pointer) {
+        for (bool lessonKeysOnly : {true, false}) {
+            std::set<char> firsts;
+            bool broken = false;
+            const auto chosen = gameRows(cat, pointer, lessonKeysOnly);
+            for (int j : chosen) {
+                if (j < 1 || j > static_cast<int>(rows.size())) {
+                    report.add(cat.file, "the game picks row " + std::to_string(j) + ", which the file lacks");
+                    broken = true;
+                    continue;
+                }
+                const Layout& l = rows[static_cast<size_t>(j - 1)];
+                if (l.lastPractice < l.lastPresentation + 3) {
+                    report.add(rowOnly(cat.file, j), "fewer than three practice words: the game's choice leaves the row");
+                    broken = true;
+                }
+                for (int e = l.lastPresentation + 3; e <= l.lastPractice; ++e) {
+                    const std::string& w = entry(data, e);
+                    if (w.size() >= 3 && w.size() <= 12) firsts.insert(w[0]);
+                }
+            }
+            const int wanted = waveWords(cat, pointer, lessonKeysOnly);
+            if (!broken && static_cast<int>(firsts.size()) < wanted) {
+                report.add(rowOnly(cat.file, chosen.front()),
+                           "lesson pointer " + std::to_string(pointer) + ", key set " + (lessonKeysOnly ? "1" : "2") + ": rows " +
+                               std::to_string(chosen.front()) + " to " + std::to_string(chosen.back()) + " give " +
+                               std::to_string(firsts.size()) + " first characters for words of 3 to 12, the wave wants " +
+                               std::to_string(wanted));
+            }
+        }
+    }
+}
+
+struct Summary {
+    std::string order;
+    int presentation = 0;
+    int practice = 0;
+};
+
+Summary checkWordFile(const std::string& dir, const Category& cat, const KeyTable& keys, Report& report) {
+    Summary summary;
+    Loaded data;
+    if (!loadWordFile(dir, cat, data, report)) return summary;
+    checkEntryForm(cat, data, report);
+    const auto rows = checkLayout(cat, data, report);
+    std::vector<std::string> keysOfRows;
+    checkKeysOfRows(cat, data, rows, report, keysOfRows);
+    checkPictureKeys(cat, data, rows, keys, report);
+    checkLessonTexts(cat, data, rows, keysOfRows, keys, report);
+    checkGame(cat, data, rows, report);
+    for (size_t i = 0; i < rows.size(); ++i) {
+        summary.order += (i ? " " : "") + keysOfRows[i];
+        summary.presentation += rows[i].lastPresentation - rows[i].keyEntry - 1;
+        summary.practice += rows[i].lastPractice - rows[i].lastPresentation;
+    }
+    return summary;
+}
+
+// ---------------------------------------------------------------- tester files
+
+bool endsSentence(const std::string& line, size_t at) {
+    return line[at] == '.' || line[at] == '?' || line[at] == '!';
+}
+
+void checkTestFile(const std::string& dir, int number, Report& report, int& lineCount) {
+    const std::string file = "Test" + std::to_string(number) + ".tt";
+    std::string content;
+    if (!readWhole(dir + "/" + file, content)) {
+        report.add(file, "missing");
+        return;
+    }
+    const auto lines = crlfLines(file, content, report);
+    lineCount = 0;
+    for (size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        const std::string where = file + " line " + std::to_string(i + 1);
+        if (line.empty()) continue;
+        ++lineCount;
+        if (line.size() > 76) report.add(where, "longer than 76 characters");
+        if (line.back() == ' ') report.add(where, "ends with a blank");
+        for (char c : line)
+            if (static_cast<unsigned char>(c) < 32 || static_cast<unsigned char>(c) > 125) {
+                report.add(where, "holds a character the tester does not take (\"~\" ends the test)");
+                break;
+            }
+        // A sentence end followed by a capital takes two blanks.
+        for (size_t at = 0; at + 2 < line.size(); ++at) {
+            if (!endsSentence(line, at)) continue;
+            size_t next = at + 1;
+            if (line[next] == '"' || line[next] == ')') ++next;
+            if (next + 1 < line.size() && line[next] == ' ' && line[next + 1] != ' ' &&
+                (std::isupper(static_cast<unsigned char>(line[next + 1])) || line[next + 1] == '"'))
+                report.add(where, "one blank after a sentence at column " + std::to_string(at + 1) + ", two are wanted");
+        }
+    }
+    if (lineCount < 1 || lineCount > 49) report.add(file, std::to_string(lineCount) + " lines of text, not 1 to 49");
+}
+
+void checkTitles(const std::string& dir, Report& report) {
+    std::string content;
+    if (!readWhole(dir + "/TITLE.TT", content)) {
+        report.add("TITLE.TT", "missing");
+        return;
+    }
+    crlfLines("TITLE.TT", content, report);
+    vk::FieldReader in(content);
+    std::vector<std::string> fields;
+    while (auto f = in.text()) fields.push_back(*f);
+    if (fields.size() != 12) report.add("TITLE.TT", std::to_string(fields.size()) + " fields, not 12");
+    for (size_t i = 0; i < fields.size() && i < 8; ++i) {
+        const std::string where = "TITLE.TT field " + std::to_string(i + 1);
+        if (fields[i].empty()) report.add(where, "empty title");
+        if (fields[i].size() > 31) report.add(where, "title longer than 31 characters");
+    }
+    for (size_t i = 8; i < fields.size() && i < 12; ++i) {
+        const auto v = vk::parseNumber(fields[i]);
+        if (!v || *v != static_cast<int>(*v) || *v < 1 || *v > 20)
+            report.add("TITLE.TT field " + std::to_string(i + 1), "length \"" + fields[i] + "\" is not a whole number 1 to 20");
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: check_data DATA-DIRECTORY\n";
+        return 2;
+    }
+    const std::string dir = argv[1];
+    Report report;
+    const KeyTable keys = checkStartFile(dir, report);
+    checkFixedPlaces(keys, report);
+    std::vector<Summary> summaries;
+    for (const auto& cat : categories()) summaries.push_back(checkWordFile(dir, cat, keys, report));
+    checkTitles(dir, report);
+    std::array<int, 4> testLines{};
+    for (int t = 1; t <= 4; ++t) checkTestFile(dir, t, report, testLines[static_cast<size_t>(t - 1)]);
+
+    if (!report.problems.empty()) {
+        for (const auto& p : report.problems) std::cout << p << "\n";
+        std::cout << report.problems.size() << " problems in " << dir << "\n";
+        return 1;
+    }
+    for (size_t i = 0; i < summaries.size(); ++i) {
+        const auto& cat = categories()[i];
+        std::cout << cat.file << ": " << cat.rows << " rows: " << summaries[i].order << "\n"
+                  << "    " << summaries[i].presentation << " presentation entries, " << summaries[i].practice
+                  << " practice words\n";
+    }
+    std::cout << "START.TT: 93 keys; TITLE.TT: 8 titles, 4 lengths; test lines:";
+    for (int n : testLines) std::cout << " " << n;
+    std::cout << "\nall course material is sound\n";
+    return 0;
+}

@@ -8,6 +8,7 @@
 
 #include "common/shared_state.hpp"
 #include "tests/harness.hpp"
+#include "tutor/ai_module.hpp"
 #include "tutor/exercise_engine.hpp"
 
 namespace vk::tutor {
@@ -158,6 +159,29 @@ TEST(Engine, WordWrapAfterTheBlankAndEndOnTheLastCharacter) {
 
 // In punctuation sentences the line waits for the second blank after the final mark;
 // other punctuation lessons wrap on the first.
+// A whole practice exercise at five keys a second, with one slip put right, through
+// to the results it leaves for showResults.
+TEST(Engine, WholePracticeExerciseWithACorrection) {
+    Exercise e(2, kAlphabet, 6);
+    const std::string first = "had a lad; all fall; a flask; jak has a sash; all lads ask dad; ";
+    const std::string second = "a sad lass; dash a flag; glad hags had a gala; salad and hash;";
+    e.line(1, first).line(2, second + " ");
+    e.type(first.substr(0, 10), 0.2).key('x', 0.2).key(kKeyBackspace, 0.2);
+    e.type(first.substr(10) + second, 0.2).run();
+    ASSERT_TRUE(e.ended);
+    EXPECT_EQ(e.rig.row(6), rowWith(5, "│ " + first + std::string(5, ' ') + "│"));
+    EXPECT_EQ(e.rig.row(9), rowWith(5, "│ " + second + std::string(7, ' ') + "│"));
+    EXPECT_EQ(e.attrs(6, 7, 70), std::string(64, 'n'));
+    EXPECT_EQ(e.ex.correctCount, 64 + 62);
+    EXPECT_EQ(e.ex.errorCount, 0);
+    EXPECT_EQ(e.ex.backspaceUses, 1);
+    EXPECT_EQ(e.ex.lineEndColumns[6], 71);
+    showResults(e.t);
+    // 126 keystrokes from the first key at 0.2 s to the last at 25.6 s: 59.5 words a minute.
+    EXPECT_EQ(e.t.run.results.speedText, " 59");
+    EXPECT_EQ(e.t.run.results.accuracyText, " 100");
+}
+
 TEST(Engine, PunctuationSentencesWrapOnTheSecondBlank) {
     struct Case {
         int lesson;

@@ -280,5 +280,17 @@ TEST(OverallGraph, BarsStandAboveTheirKeysAndAStandingOverviewIsKept) {
     EXPECT_TRUE(shadeRows(8).empty());
 }
 
+TEST(CategoryGraph, DamagedStoredLevelsStayInsideTheBars) {
+    Fixture f(kAlphabet);
+    f.rig.shared.progress[1] = -30000;  // as a damaged history file could hold
+    f.rig.shared.progress[2] = 999;
+    f.rating('a' - 32) = -500;
+    f.rating('b' - 32) = 46;
+    drawCategoryGraph(f.t);
+    EXPECT_EQ(f.rig.shared.progress[1], 0);
+    EXPECT_EQ(f.rig.shared.progress[2], 10);
+    for (int r = 1; r <= 12; ++r) EXPECT_EQ(f.rig.row(r), test::padRow("")) << r;
+}
+
 }  // namespace
 }  // namespace vk::tutor

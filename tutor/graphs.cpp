@@ -2,6 +2,8 @@
 // double-line frames of TUTOR's screens.
 #include "tutor/graphs.hpp"
 
+#include <algorithm>
+
 #include <array>
 #include <string>
 
@@ -68,8 +70,10 @@ int barRating(const SharedState& s, int c, int bar) {
 // was already standing, the user sees and hears each bar move.
 void moveBar(Tutor& t, int c, int bar, bool animate) {
     int16_t& stored = t.s.progress[kKeyBase[c] + bar];
-    const int level = graphLevel(barRating(t.s, c, bar));
-    const int old = stored;
+    // Levels and ratings come from the history file: a damaged one must not move a
+    // bar outside its ten cells.
+    const int level = std::clamp(graphLevel(barRating(t.s, c, bar)), 0, 10);
+    const int old = std::clamp<int>(stored, 0, 10);
     if (level == old) return;
     const int step = level > old ? 1 : -1;
     if (animate && soundOn(t.s)) t.rt.tone(step > 0 ? 200 : 100, 0.5);

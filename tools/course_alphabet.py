@@ -11,7 +11,6 @@ from course_wordfile import Lesson, fills_two_lines
 import course_words
 
 ORDER = "AJKLEIRUTOGHNCMWYPVBXQZ"
-BLOCKED_GROUPS = {"kkk"}
 
 
 def taught_letters(lesson_number):
@@ -27,9 +26,11 @@ def second_key(letter):
     return KEYS[letter].home_key
 
 
-def groups(rng, new, allowed, count, first_letters):
+def groups(rng, dictionary, new, allowed, count, first_letters):
     """Letter groups for the first lessons, where the word list has too few words:
-    each holds a new key, and their first letters run through `first_letters`."""
+    each holds a new key, and their first letters run through `first_letters`.  A
+    group never spells an abbreviation or a name of the large word list, nor
+    three k in a row."""
     out, tries = [], 0
     while len(out) < count and tries < 10000:
         tries += 1
@@ -37,7 +38,9 @@ def groups(rng, new, allowed, count, first_letters):
         size = rng.choice((3, 3, 4, 4, 5))
         body = [rng.choice(allowed) for _ in range(size - 1)]
         group = first + "".join(body)
-        if not set(group) & set(new) or group in BLOCKED_GROUPS or group in out:
+        if not set(group) & set(new) or "kkk" in group or group in out:
+            continue
+        if group in dictionary.every:
             continue
         out.append(group)
     return out
@@ -95,7 +98,7 @@ def lesson(rng, dictionary, number):
     if number <= 4:
         # Few words exist yet: mix the real ones with letter groups that open
         # with every key taught so far.
-        made = groups(rng, new, allowed, count // 2, sorted(set(allowed)))
+        made = groups(rng, dictionary, new, allowed, count // 2, sorted(set(allowed)))
         practice = course_words.stressed(rng, made + with_key, without, count, 0.6)
     else:
         practice = course_words.stressed(rng, with_key, without, count, 0.65)

@@ -68,7 +68,7 @@ def semicolon(rng, words):
     pres = [";;;", "a;a", ";a;", "aa;", "a;a;", "yes;", "no;", "so;", "then;",
             "now;", "here;", "done;", "late;", "first;", "last;", "Yes; no.",
             "Go; stop.", "Hot; cold.", "Up; down.", "Wet; dry.", "Sit; stay."]
-    marked = [w + ";" for w in course_words.pick(rng, [w for w in words if len(w) <= 8], 48)]
+    marked = [w + ";" for w in course_words.pick(rng, [w for w in words if len(w) <= 6], 48)]
     plain = course_words.pick(rng, capitals(words, True) + capitals(words, False), 30)
     return Lesson(";", second_key(";"), pres, course_words.stressed(rng, marked, plain, 60, 0.7))
 
@@ -131,7 +131,7 @@ def drill(rng, key, second, make, taken):
 
 
 def lessons(rng, dictionary):
-    words = dictionary.using("abcdefghijklmnopqrstuvwxyz", 9)
+    words = dictionary.using("abcdefghijklmnopqrstuvwxyz", 7)
     taken = set()
     rows = [
         shift_left(rng, words), shift_right(rng, words), period(rng, taken),

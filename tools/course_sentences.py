@@ -72,8 +72,11 @@ WHEN = ["after lunch", "before dawn", "in the rain", "last night", "this morning
         "once again", "at the last minute", "on a cold day", "under the bridge",
         "behind the barn", "before supper", "after school", "at the market",
         "during the break", "in the old town", "on the way home", "in ten minutes",
-        "at sunset", "before the guests came", "while the kettle boiled",
-        "as the sun rose", "late at night", "early in the day", "just in time"]
+        "at sunset", "late at night", "early in the day", "just in time"]
+# Times that end a sentence in the past tense only.
+PAST_WHEN = WHEN + ["before the guests came", "while the kettle boiled", "as the sun rose"]
+TIMES = ["this morning", "last night", "in the evening", "after the storm",
+         "on a cold day", "at sunset", "early in the day", "late at night", "after lunch"]
 
 THINGS = ["rope", "tape", "glue", "a torch", "a map", "bread", "cheese", "apples",
           "a hat", "gloves", "a scarf", "a pen", "paper", "stamps", "a towel",
@@ -132,14 +135,14 @@ def full_stop(rng):
     shape = rng.randrange(4)
     if shape == 0:
         past, _, rest = rng.choice(DEEDS)
-        return "%s %s %s %s." % (rng.choice(NAMES), past, rest, rng.choice(WHEN))
+        return "%s %s %s %s." % (rng.choice(NAMES), past, rest, rng.choice(PAST_WHEN))
     if shape == 1:
         who, did = rng.choice(HAPPENINGS)
-        return "%s %s %s." % (cap(who), did, rng.choice(WHEN))
+        return "%s %s %s." % (cap(who), did, rng.choice(PAST_WHEN))
     if shape == 2:
         past, _, rest = rng.choice(DEEDS)
         return "%s and %s %s %s." % (rng.choice(NAMES), rng.choice(NAMES), past, rest)
-    return "The %s was %s %s." % (rng.choice(NOUNS), rng.choice(ADJECTIVES), rng.choice(WHEN))
+    return "The %s was %s %s." % (rng.choice(NOUNS), rng.choice(ADJECTIVES), rng.choice(TIMES))
 
 
 def comma(rng):
@@ -147,7 +150,7 @@ def comma(rng):
     past, base, rest = rng.choice(DEEDS)
     name = rng.choice(NAMES)
     if shape == 0:
-        return "%s, %s %s %s." % (cap(rng.choice(WHEN)), name, past, rest)
+        return "%s, %s %s %s." % (cap(rng.choice(PAST_WHEN)), name, past, rest)
     if shape == 1:
         a, b, c = rng.sample(NAMES, 3)
         return "%s, %s and %s %s %s." % (a, b, c, past, rest)
@@ -179,7 +182,7 @@ def apostrophe(rng):
     past, base, rest = rng.choice(DEEDS)
     name = rng.choice(NAMES)
     if shape == 0:
-        return "%s didn't %s %s %s." % (name, base, rest, rng.choice(WHEN))
+        return "%s didn't %s %s %s." % (name, base, rest, rng.choice(PAST_WHEN))
     if shape == 1:
         return "%s's %s is %s today." % (name, rng.choice(NOUNS), rng.choice(ADJECTIVES))
     if shape == 2:
@@ -196,7 +199,7 @@ def quotation(rng):
     if shape == 0:
         return '%s said, "I %s %s."' % (name, past, rest)
     if shape == 1:
-        return '"We %s %s %s," said %s.' % (past, rest, rng.choice(WHEN), name)
+        return '"We %s %s %s," said %s.' % (past, rest, rng.choice(PAST_WHEN), name)
     if shape == 2:
         verb = rng.choice(["whispered", "called", "said", "shouted", "wrote", "replied"])
         return '%s %s, "%s."' % (name, verb, cap(rng.choice(SAYINGS)))
@@ -243,7 +246,7 @@ def question(rng):
     past, base, rest = rng.choice(DEEDS)
     name = rng.choice(NAMES)
     if shape == 0:
-        return "Did %s %s %s %s?" % (name, base, rest, rng.choice(WHEN))
+        return "Did %s %s %s %s?" % (name, base, rest, rng.choice(PAST_WHEN))
     if shape == 1:
         asker = rng.choice(["Why did", "When did", "Where did", "How did", "Can", "Will"])
         return "%s %s %s %s?" % (asker, name, base, rest)

@@ -49,9 +49,11 @@ class Dictionary:
         self.blocked = lambda w: w.lower() in exact or w.lower().startswith(prefixes)
         plain, apostrophe = [], []
         seen = set()
+        self.every = set()  # every entry of the large list, in small letters
         with open(path, encoding="utf-8") as src:
             for raw in src:
                 word = raw.strip()
+                self.every.add(word.lower())
                 if word in seen or word not in common or not word.isascii() or self.blocked(word.replace("'", "")):
                     continue
                 seen.add(word)

@@ -229,6 +229,19 @@ TEST(TrainerMenu, TypeAheadActsBeforeTheMenuIsDrawn) {
     EXPECT_NE(m.rig.text(6, 22, 14), "3. Number Keys") << m.dump();
 }
 
+// A "5" waiting before anything is drawn switches the display, and the whole menu is
+// drawn with it, not the display alone over the previous screen.
+TEST(TrainerMenu, FiveTypedAheadDrawsTheMenuWithTheOtherDisplay) {
+    MenuRig m;
+    m.rig.rt.printAt(6, 31, "3. Typing Tester ");  // what the main menu left there
+    m.rig.console.key('5');
+    EXPECT_EQ(m.trainer(), std::nullopt);
+    EXPECT_EQ(m.t.run.trainerShowsStatus, 1);
+    EXPECT_AT(m.rig, 6, 22, "3. Number Keys ... 123 409 3090 313") << m.dump();
+    EXPECT_AT(m.rig, 8, 22, "5. Display the Performance Graph");
+    EXPECT_AT(m.rig, 14, 4, "Status Report...");
+}
+
 TEST(TrainerMenu, ALoadBrokenOffDrawsTheMenuAgain) {
     MenuRig m;
     m.rig.console.key('1', 1.0).key(kKeyEsc);

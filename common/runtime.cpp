@@ -36,6 +36,7 @@ Runtime::Runtime(Console& console, Sound& sound, RuntimeOptions options)
 
 void Runtime::beginProgram(Program p) {
     settings_ = &settingsFor(p);
+    tune_ = {};
     if (options_.seed) {
         rng_.seed(*options_.seed);
     } else {
@@ -105,7 +106,9 @@ void Runtime::waitElapsed(double until) {
     }
 }
 
-void Runtime::tone(double hz, double ticks) {
+void Runtime::tone(double hz, double ticks) { startTone(hz, ticks, hz >= 37 && hz < 20000); }
+
+void Runtime::startTone(double hz, double ticks, bool audible) {
     if (ticks <= 0) {
         const double now = elapsedNow();
         if (toneEnd_ > now) toneEnd_ = now;
@@ -115,18 +118,11 @@ void Runtime::tone(double hz, double ticks) {
     if (toneEnd_ > elapsedNow()) waitElapsed(toneEnd_);
     const double start = elapsedNow();
     const double seconds = ticks / kTicksPerSecond;
-    sound_.start(hz, seconds, start);
+    sound_.start(audible ? hz : 0, seconds, start);
     toneEnd_ = start + seconds;
 }
 
 namespace {
-
-struct TuneState {
-    int length = 4;
-    int tempo = 120;
-    int octave = 4;
-    double sounding = 7.0 / 8.0;
-};
 
 int readNumber(std::string_view s, size_t& i, int fallback) {
     if (i >= s.size() || s[i] < '0' || s[i] > '9') return fallback;
@@ -154,7 +150,7 @@ void Runtime::play(std::string_view tune) {
     std::string t;
     for (const char c : tune)
         if (c != ' ') t += static_cast<char>(c >= 'a' && c <= 'z' ? c - 32 : c);
-    TuneState st;
+    TuneState& st = tune_;
     auto noteTicks = [&](int len, double dots) {
         len = len < 1 ? 1 : len > 64 ? 64 : len;
         return 240.0 / (len * st.tempo) * dots * kTicksPerSecond;
@@ -165,8 +161,9 @@ void Runtime::play(std::string_view tune) {
             tone(32000, ticks);
             return;
         }
+        // Every note of the tune range sounds, the lowest (about 33 Hz) too.
         const double hz = 440.0 * std::pow(2.0, (note - 46) / 12.0);
-        tone(hz, ticks * st.sounding);
+        startTone(hz, ticks * st.sounding, true);
         if (st.sounding < 1.0) tone(32000, ticks * (1.0 - st.sounding));
     };
     static const int semitone[] = {9, 11, 0, 2, 4, 5, 7};  // A B C D E F G

@@ -57,7 +57,8 @@ public:
     virtual void restore() {}
 };
 
-// The tone generator: square waves; start replaces what is sounding.
+// The tone generator: square waves; start replaces what is sounding. A frequency of 0
+// is a silent stretch that still takes its time.
 class Sound {
 public:
     virtual ~Sound() = default;
@@ -159,10 +160,19 @@ private:
     const ProgramSettings* settings_;
     std::mt19937_64 rng_;
     double toneEnd_ = 0;  // elapsed() when the sounding tone ends
+    // Length, tempo, octave and articulation carry over from one tune to the next,
+    // as the old music statement kept them.
+    struct TuneState {
+        int length = 4;
+        int tempo = 120;
+        int octave = 4;
+        double sounding = 7.0 / 8.0;
+    } tune_;
     double lastElapsed_ = 0;
 
     double elapsedNow();
     void waitElapsed(double until);
+    void startTone(double hz, double ticks, bool audible);
 };
 
 // Reads a whole file; nullopt when it cannot be opened or read.

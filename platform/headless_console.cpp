@@ -76,7 +76,7 @@ void RecordingSound::stop(double atElapsed) { tones.push_back({atElapsed, 0, 0})
 std::vector<RecordedTone> RecordingSound::audible() const {
     std::vector<RecordedTone> out;
     std::copy_if(tones.begin(), tones.end(), std::back_inserter(out),
-                 [](const RecordedTone& t) { return t.hz >= 37 && t.hz < 20000 && t.seconds > 0; });
+                 [](const RecordedTone& t) { return t.hz > 0 && t.hz < 20000 && t.seconds > 0; });
     return out;
 }
 

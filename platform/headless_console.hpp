@@ -60,7 +60,7 @@ private:
 
 struct RecordedTone {
     double at = 0;       // virtual seconds since the start
-    double hz = 0;       // 0 for a silencing call
+    double hz = 0;       // 0 for a silencing call or a silent stretch
     double seconds = 0;
 };
 

@@ -1,9 +1,14 @@
 // Square waves through SDL2's audio callback. Tones are segments on a sample
 // timeline, so a tone that follows the previous one at once (the notes of a tune)
 // starts on the exact sample where that one ended, with no gap or click.
+//
+// SDL2 is loaded when sound is wanted, not at start: Debian's build pulls in some
+// fifty libraries (X11, Wayland, PulseAudio, ...), which a run with --no-audio or
+// without a sound device should not pay for in start time and memory.
 #include "platform/sdl_sound.hpp"
 
 #include <SDL.h>
+#include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
@@ -44,7 +49,8 @@ private:
     int saved_;
 };
 
-bool isAudible(double hz) { return hz >= 37 && hz < 20000; }
+// The runtime passes 0 for a silent stretch; it alone knows which tones sound.
+bool isAudible(double hz) { return hz > 0 && hz < 20000; }
 
 }  // namespace
 
@@ -55,6 +61,7 @@ struct SdlSound::Device {
         double hz = 0;  // 0: silence that still takes its time
     };
 
+    SdlApi sdl;
     SDL_AudioDeviceID id = 0;
     bool sdlStarted = false;
     // Shared with the callback, under the device lock.
@@ -84,8 +91,9 @@ struct SdlSound::Device {
 
     void open() {
         QuietStderr quiet;
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return;
+        if (!sdl.load()) return;
+        sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        if (sdl.initSubSystem(SDL_INIT_AUDIO) != 0) return;
         sdlStarted = true;
         SDL_AudioSpec want{};
         want.freq = kRate;
@@ -95,29 +103,29 @@ struct SdlSound::Device {
         want.callback = &Device::callback;
         want.userdata = this;
         SDL_AudioSpec have{};
-        id = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+        id = sdl.openAudioDevice(nullptr, 0, &want, &have, 0);
         if (id == 0) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
+            sdl.quitSubSystem(SDL_INIT_AUDIO);
             sdlStarted = false;
             return;
         }
-        SDL_PauseAudioDevice(id, 0);
+        sdl.pauseAudioDevice(id, 0);
     }
 
     void close() {
         QuietStderr quiet;
-        if (id != 0) SDL_CloseAudioDevice(id);
+        if (id != 0) sdl.closeAudioDevice(id);
         id = 0;
         if (sdlStarted) {
-            SDL_QuitSubSystem(SDL_INIT_AUDIO);
-            SDL_Quit();
+            sdl.quitSubSystem(SDL_INIT_AUDIO);
+            sdl.quit();
         }
         sdlStarted = false;
     }
 
     void start(double hz, double seconds, double atElapsed) {
         const auto length = static_cast<uint64_t>(std::llround(seconds * kRate));
-        SDL_LockAudioDevice(id);
+        sdl.lockAudioDevice(id);
         // The callback renders up to a block ahead; starting one block later still
         // leaves room to continue a tone exactly where it ends.
         uint64_t begin = rendered + kBlock;
@@ -130,20 +138,20 @@ struct SdlSound::Device {
         segments.push_back({begin, begin + length, isAudible(hz) ? hz : 0});
         lastEnd = begin + length;
         lastEndElapsed = atElapsed + seconds;
-        SDL_UnlockAudioDevice(id);
+        sdl.unlockAudioDevice(id);
     }
 
     void stop() {
-        SDL_LockAudioDevice(id);
+        sdl.lockAudioDevice(id);
         segments.clear();
         lastEndElapsed = -1;
-        SDL_UnlockAudioDevice(id);
+        sdl.unlockAudioDevice(id);
     }
 
     bool idle() {
-        SDL_LockAudioDevice(id);
+        sdl.lockAudioDevice(id);
         const bool done = segments.empty() || segments.back().end <= rendered;
-        SDL_UnlockAudioDevice(id);
+        sdl.unlockAudioDevice(id);
         return done;
     }
 };

@@ -201,9 +201,23 @@ TEST_F(RoutinesTest, PlayTimesNotesAtTempo120) {
     ASSERT_EQ(tones.size(), 2u);
     EXPECT_NEAR(tones[0].hz, 440.0 * std::pow(2.0, (13 - 46) / 12.0), 1e-6);
     EXPECT_NEAR(tones[0].seconds, 0.125 * 7 / 8, 1e-6);
+    // The length carries over to the next tune; the lowest notes sound too.
+    rig.sound.tones.clear();
+    rig.rt.play("n1");
+    ASSERT_EQ(rig.tones().size(), 1u);
+    EXPECT_NEAR(rig.tones()[0].hz, 32.703, 1e-3);
+    EXPECT_NEAR(rig.tones()[0].seconds, 0.125 * 7 / 8, 1e-9);
+    rig.sound.tones.clear();
+    rig.rt.play("L4 n46");
+    EXPECT_NEAR(rig.tones().at(0).hz, 440.0, 1e-9);
+    EXPECT_NEAR(rig.tones().at(0).seconds, 0.5 * 7 / 8, 1e-9);
+    // A single tone below 37 Hz stays silent but takes its time.
+    rig.sound.tones.clear();
+    rig.rt.tone(30, 1);
+    EXPECT_TRUE(rig.tones().empty());
+    rig.rt.beginProgram(Program::Tutor);
     rig.sound.tones.clear();
     rig.rt.play("n46");
-    EXPECT_NEAR(rig.tones().at(0).hz, 440.0, 1e-9);
     EXPECT_NEAR(rig.tones().at(0).seconds, 0.5 * 7 / 8, 1e-9);
 }
 

@@ -74,7 +74,10 @@ void moveBar(Tutor& t, int c, int bar, bool animate) {
     // bar outside its ten cells.
     const int level = std::clamp(graphLevel(barRating(t.s, c, bar)), 0, 10);
     const int old = std::clamp<int>(stored, 0, 10);
-    if (level == old) return;
+    if (level == old) {
+        stored = static_cast<int16_t>(level);
+        return;
+    }
     const int step = level > old ? 1 : -1;
     if (animate && soundOn(t.s)) t.rt.tone(step > 0 ? 200 : 100, 0.5);
     const int column = barColumn(kGraphs[c], bar);

@@ -39,6 +39,9 @@ test-asan: deps
 	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
 	  ctest --output-on-failure -j $(JOBS)
 
+check-data: build
+	./$(BUILD)/tools/check_data data
+
 bench: build
 	./$(BUILD)/bench/key_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 

@@ -6,7 +6,9 @@
 namespace vk {
 
 std::string numberText(long n) {
-    return n < 0 ? std::to_string(n) : " " + std::to_string(n);
+    std::string out = n < 0 ? "" : " ";
+    out += std::to_string(n);
+    return out;
 }
 
 std::string plainNumber(long n) { return numberText(n) + " "; }
@@ -18,8 +20,8 @@ std::string formatUsing(std::string_view pattern, long n) {
     while (end < pattern.size() && pattern[end] == '#') ++end;
     const size_t width = end - start;
     std::string digits = std::to_string(n);
-    if (digits.size() > width) digits = "%" + digits;
-    else digits = std::string(width - digits.size(), ' ') + digits;
+    if (digits.size() > width) digits.insert(digits.begin(), '%');
+    else digits.insert(digits.begin(), width - digits.size(), ' ');
     return std::string(pattern.substr(0, start)) + digits + std::string(pattern.substr(end));
 }
 

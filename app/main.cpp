@@ -1,2 +1,98 @@
-// Placeholder until the terminal backend lands.
-int main() { return 0; }
+// velmora: reads the command line, takes over the terminal and the sound device,
+// and runs the programs one after the other until one ends the system. Whatever
+// way it ends, the terminal is the user's again before anything is printed.
+#include <csignal>
+#include <cstdio>
+#include <exception>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/chain.hpp"
+#include "app/command_line.hpp"
+#include "common/runtime.hpp"
+#include "common/shared_state.hpp"
+#include "platform/sdl_sound.hpp"
+#include "platform/terminal_console.hpp"
+
+namespace {
+
+struct Outcome {
+    int status = 0;
+    int signal = 0;  // the signal that ended the system, to end the process with
+};
+
+void printError(const std::string& text) { std::fprintf(stderr, "velmora: %s\n", text.c_str()); }
+
+Outcome runSystem(const vk::CommandLine& cl, const vk::RuntimeOptions& options) {
+    std::optional<vk::TerminalConsole> console;
+    try {
+        console.emplace();
+    } catch (const std::exception& e) {
+        printError(e.what());
+        return {1, 0};
+    }
+    vk::SdlSound sound(!cl.noAudio);
+    vk::Runtime rt(*console, sound, options);
+    auto shared = std::make_unique<vk::SharedState>();
+    Outcome outcome;
+    try {
+        vk::runChain(cl.start, *shared, rt);
+    } catch (const vk::FatalError& e) {
+        console->restore();
+        printError(e.file + ": " + e.what());
+        outcome.status = 1;
+    } catch (const std::exception& e) {
+        console->restore();
+        printError(e.what());
+        outcome.status = 1;
+    } catch (const vk::SignalExit& e) {
+        outcome.signal = e.signal;
+    }
+    console->restore();
+    if (outcome.signal == 0) outcome.signal = console->endingSignal();
+    return outcome;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    vk::CommandLine cl;
+    try {
+        cl = vk::parseCommandLine(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const vk::UsageError& e) {
+        printError(e.what());
+        std::fputs("Try 'velmora --help'.\n", stderr);
+        return 2;
+    }
+    if (cl.help) {
+        std::fputs(vk::usageText().c_str(), stdout);
+        return 0;
+    }
+    if (cl.version) {
+        std::fputs(vk::versionText().c_str(), stdout);
+        return 0;
+    }
+
+    vk::RuntimeOptions options;
+    try {
+        const vk::EnvLookup env = vk::processEnvironment();
+        options.dataDir = vk::findDataDir(cl, env, VELMORA_SHARE_DATA, VELMORA_SOURCE_DATA);
+        options.homeDir = vk::findHomeDir(cl, env);
+        vk::makeHomeDir(options.homeDir);
+    } catch (const vk::FatalError& e) {
+        printError(e.file + ": " + e.what());
+        return 1;
+    }
+    options.seed = cl.seed;
+
+    const Outcome outcome = runSystem(cl, options);
+    if (outcome.signal != 0) {
+        // The history is saved and the terminal restored: now end as the signal would,
+        // so that the shell sees what happened.
+        std::signal(outcome.signal, SIG_DFL);
+        std::raise(outcome.signal);
+    }
+    return outcome.status;
+}

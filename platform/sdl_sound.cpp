@@ -52,6 +52,39 @@ private:
 // The runtime passes 0 for a silent stretch; it alone knows which tones sound.
 bool isAudible(double hz) { return hz > 0 && hz < 20000; }
 
+// The SDL functions in use, looked up in the library loaded at run time.
+struct SdlApi {
+    decltype(&SDL_SetHint) setHint = nullptr;
+    decltype(&SDL_InitSubSystem) initSubSystem = nullptr;
+    decltype(&SDL_QuitSubSystem) quitSubSystem = nullptr;
+    decltype(&SDL_Quit) quit = nullptr;
+    decltype(&SDL_OpenAudioDevice) openAudioDevice = nullptr;
+    decltype(&SDL_CloseAudioDevice) closeAudioDevice = nullptr;
+    decltype(&SDL_PauseAudioDevice) pauseAudioDevice = nullptr;
+    decltype(&SDL_LockAudioDevice) lockAudioDevice = nullptr;
+    decltype(&SDL_UnlockAudioDevice) unlockAudioDevice = nullptr;
+
+    // False when the library or one of the functions is missing.
+    bool load() {
+        // The library stays loaded: its threads and exit handlers may outlive us.
+        void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        if (lib == nullptr) return false;
+        return find(lib, "SDL_SetHint", setHint) && find(lib, "SDL_InitSubSystem", initSubSystem) &&
+               find(lib, "SDL_QuitSubSystem", quitSubSystem) && find(lib, "SDL_Quit", quit) &&
+               find(lib, "SDL_OpenAudioDevice", openAudioDevice) &&
+               find(lib, "SDL_CloseAudioDevice", closeAudioDevice) &&
+               find(lib, "SDL_PauseAudioDevice", pauseAudioDevice) &&
+               find(lib, "SDL_LockAudioDevice", lockAudioDevice) &&
+               find(lib, "SDL_UnlockAudioDevice", unlockAudioDevice);
+    }
+
+    template <typename F>
+    static bool find(void* lib, const char* name, F& f) {
+        f = reinterpret_cast<F>(dlsym(lib, name));
+        return f != nullptr;
+    }
+};
+
 }  // namespace
 
 struct SdlSound::Device {

@@ -157,6 +157,7 @@ struct TerminalConsole::State {
     int endingSignal = 0;
     int shownVisible = -1;
     int shownBlock = -1;
+    CursorState shownCursor{};
     // The clock: monotonic seconds less the time the program was held.
     double monoStart = 0;
     double held = 0;
@@ -258,6 +259,7 @@ void TerminalConsole::State::drawRow(const Screen& screen, int row) {
 
 // An invisible cursor is left wherever drawing ended, which saves the cursor moves.
 void TerminalConsole::State::placeCursor(const CursorState& cursor) {
+    shownCursor = cursor;
     if (cursor.visible) {
         leaveok(stdscr, FALSE);
         wmove(stdscr, cursor.row - 1, cursor.col - 1);
@@ -291,10 +293,15 @@ void TerminalConsole::State::redrawAll() {
 
 void TerminalConsole::State::showNotice() {
     werase(stdscr);
-    const std::string text = "The terminal is " + std::to_string(COLS) + " x " + std::to_string(LINES) +
-                             ". Velmora Keyboard Trainer needs at least 80 x 25: please make the window "
-                             "larger. The trainer waits, with its clock stopped, until it fits.";
-    const std::vector<std::string> lines = wrapWords(text, COLS);
+    const std::vector<std::string> sentences{
+        "The terminal is " + std::to_string(COLS) + " x " + std::to_string(LINES) + ".",
+        "Velmora Keyboard Trainer needs at least 80 x 25.",
+        "Please make the window larger:",
+        "the trainer waits, with its clock stopped, until it fits.",
+    };
+    std::vector<std::string> lines;
+    for (const std::string& sentence : sentences)
+        for (std::string& line : wrapWords(sentence, COLS)) lines.push_back(std::move(line));
     const int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
     wattrset(stdscr, static_cast<int>(COLOR_PAIR(colors.look(15).pair) | (colors.sixteen() ? 0 : A_BOLD)));
     for (size_t i = 0; i < lines.size() && top + static_cast<int>(i) < LINES; ++i)
@@ -433,6 +440,12 @@ void TerminalConsole::present(Screen& screen) {
         s.redrawAll();
         return;
     }
+    // An idle program waits once a tick: a wake-up with nothing new costs no output
+    // and no work in the terminal library.
+    const CursorState& cursor = screen.cursor();
+    const bool cursorSame = cursor.visible == s.shownCursor.visible &&
+                            (!cursor.visible || cursor == s.shownCursor);
+    if (!screen.anyDirty() && cursorSame) return;
     for (int r = 1; r <= kRows; ++r)
         if (screen.rowDirty(r)) s.drawRow(screen, r);
     s.placeCursor(screen.cursor());

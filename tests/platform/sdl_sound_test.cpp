@@ -103,15 +103,22 @@ TEST(SdlSound, ATuneNoteThatFollowsAtOnceContinuesWithoutAGap) {
     EXPECT_NEAR(m.hz, 440.0, 1.5);
 }
 
-TEST(SdlSound, SilentFrequenciesAndStopMakeNoSound) {
+TEST(SdlSound, SilentStretchesMakeNoSound) {
     const Rendered r = renderToDisk([](SdlSound& s) {
-        s.start(32000, kTick, 0.0);  // the one-tick gap
-        s.start(30, kTick, kTick);   // below hearing
-        s.start(500, 1.0, 2 * kTick);
-        s.stop(2 * kTick);
+        s.start(0, kTick, 0.0);        // a silent stretch
+        s.start(32000, kTick, kTick);  // beyond hearing
     });
     if (r.rate == 0) GTEST_SKIP() << "SDL's disk audio driver is not available";
     EXPECT_EQ(measure(r).sounding, 0);
+}
+
+TEST(SdlSound, StopCutsASoundingTone) {
+    const Rendered r = renderToDisk([](SdlSound& s) {
+        s.start(500, 10.0, 0.0);
+        s.stop(0.0);
+    });
+    if (r.rate == 0) GTEST_SKIP() << "SDL's disk audio driver is not available";
+    EXPECT_LT(measure(r).seconds, 1.0);
 }
 
 TEST(SdlSound, DisabledSoundOpensNoDeviceAndTakesCalls) {

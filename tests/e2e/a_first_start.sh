@@ -1,0 +1,29 @@
+#!/bin/bash
+# First start in a real terminal: title and name screen, a name, the help screen,
+# the main menu with the name and the date in their columns, Esc writes HIST.TT,
+# and the terminal is the user's again.
+source "$(dirname "$0")/common.bash"
+
+start_velmora
+wait_for "Velmora Keyboard Trainer"
+wait_for "type your name and press Return"
+type_slowly "Ada"
+wait_for "Ada"
+press Enter
+wait_for "Press the HELP key"
+press Escape
+wait_for "select (1-5)"
+
+row1=$(row 1)
+row2=$(row 2)
+[ "${row1:0:9}" = "Main Menu" ] || fail "row 1 does not start with the title: '$row1'"
+[ "${row1:76:4}" = "Ada " ] || fail "the name does not end at column 79 of row 1: '$row1'"
+[ "${row2:69:10}" = "$(date +%m-%d-%Y)" ] || fail "the date is not at columns 70-79 of row 2: '$row2'"
+
+press Escape
+wait_exit
+[ "$(exit_status)" = 0 ] || fail "exit status $(exit_status)"
+check_history "Ada"
+check_terminal_restored
+[ ! -s "$WORK/stderr" ] || fail "unexpected output on stderr: $(cat "$WORK/stderr")"
+echo "a_first_start: ok"

@@ -1,0 +1,25 @@
+#!/bin/bash
+# A pane below 80 x 25 shows a notice instead of a broken screen; grown back, the
+# whole screen is redrawn and the trainer goes on.
+source "$(dirname "$0")/common.bash"
+
+start_velmora
+go_to_main_menu "Cy"
+menu=$(screen_text)
+
+tm resize-window -t "$PANE" -x 60 -y 20
+wait_for "needs at least 80 x 25"
+wait_for "60 x 20"
+press -l "1"  # typed while held: dropped, not acted on later
+
+tm resize-window -t "$PANE" -x 80 -y 25
+wait_for "select (1-5)"
+sleep 0.2
+[ "$(screen_text)" = "$menu" ] || fail "the main menu was not redrawn as it was"
+
+press Escape
+wait_exit
+[ "$(exit_status)" = 0 ] || fail "exit status $(exit_status)"
+check_history "Cy"
+check_terminal_restored
+echo "c_resize: ok"

@@ -1,0 +1,155 @@
+# Helpers of the real-terminal scenarios: velmora runs in a tmux pane of 80 x 25 on
+# a private tmux server; the scenarios type with send-keys and read capture-pane.
+# Sourced by the scenario scripts with: velmora binary, data directory.
+
+set -u
+export LC_ALL=C.UTF-8  # so that bash counts columns in characters, not bytes
+
+VELMORA=$(readlink -f "$1")
+DATA=$(readlink -f "$2")
+WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
+HOMEDIR=$WORK/home
+SOCKET=velmora-e2e-$$
+PANE=main
+mkdir -p "$HOMEDIR"
+
+tm() { tmux -u -L "$SOCKET" "$@"; }
+
+cleanup() {
+    tm kill-server >/dev/null 2>&1
+    rm -rf "$WORK"
+}
+trap cleanup EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    if tm has-session -t "$PANE" 2>/dev/null; then
+        echo "--- screen ---" >&2
+        tm capture-pane -p -t "$PANE" >&2
+        echo "--------------" >&2
+    fi
+    exit 1
+}
+
+# A server of our own: no user configuration, no Esc delay of tmux's own (the
+# trainer's decoder must tell a lone Esc by itself).
+tm -f /dev/null new-session -d -s keep -x 80 -y 25 "sleep 3600" || fail "cannot start tmux"
+tm set -g escape-time 0
+tm set -g default-terminal screen
+
+# Starts velmora in a pane of its own; extra arguments go to velmora. The wrapper
+# keeps the terminal modes before and after, and the exit status.
+start_velmora() {
+    local data=$DATA
+    if [ "${1:-}" = "--data" ]; then data=$2; shift 2; fi
+    cat >"$WORK/run.sh" <<EOF
+#!/bin/sh
+# Keep this shell alive through Ctrl-C; velmora itself gets the default handlers.
+trap : INT QUIT TERM HUP
+stty -g >"$WORK/stty.before"
+"$VELMORA" --data "$data" --home "$HOMEDIR" --no-audio "\$@" 2>"$WORK/stderr"
+echo \$? >"$WORK/status"
+stty -g >"$WORK/stty.after"
+# The pane stays open so that the terminal's state can be read.
+exec sleep 600
+EOF
+    rm -f "$WORK/status" "$WORK/stty.before" "$WORK/stty.after"
+    date +%s%N >"$WORK/started"
+    tm new-session -d -s "$PANE" -x 80 -y 25 "sh '$WORK/run.sh' $*" || fail "cannot open the pane"
+}
+
+screen_text() { tm capture-pane -p -t "$PANE"; }
+# Row r (from 1) of the pane, padded to 80 columns.
+row() { printf '%-80s' "$(screen_text | sed -n "${1}p")"; }
+
+# Waits until the screen shows the text (a fixed string), at most $2 seconds.
+wait_for() {
+    local text=$1 limit=${2:-5} i=0
+    local steps=$((limit * 50))
+    while [ $i -lt $steps ]; do
+        screen_text | grep -qF -- "$text" && return 0
+        sleep 0.02
+        i=$((i + 1))
+    done
+    fail "the screen never showed '$text'"
+}
+
+# Sends keys (tmux key names), then waits until the screen changes or 2 s pass.
+press() {
+    local before i=0
+    before=$(screen_text)
+    tm send-keys -t "$PANE" "$@"
+    while [ $i -lt 100 ]; do
+        [ "$(screen_text)" != "$before" ] && return 0
+        sleep 0.02
+        i=$((i + 1))
+    done
+}
+
+# Types text one character at a time, as a person would (the trainer drops
+# type-ahead where it asks for one key at a time).
+type_slowly() {
+    local text=$1 i
+    for ((i = 0; i < ${#text}; i++)); do press -l "${text:i:1}"; done
+}
+
+# The pid of velmora, the child of the wrapper shell in the pane.
+velmora_pid() {
+    local shell_pid child
+    shell_pid=$(tm display -p -t "$PANE" '#{pane_pid}')
+    for child in $(cat "/proc/$shell_pid/task/$shell_pid/children" 2>/dev/null); do
+        if [ "$(readlink -f "/proc/$child/exe")" = "$VELMORA" ]; then
+            echo "$child"
+            return 0
+        fi
+    done
+    fail "velmora is not running"
+}
+
+# Waits until velmora has exited (the wrapper wrote its status), at most $1 seconds.
+wait_exit() {
+    local limit=${1:-5} i=0
+    while [ $i -lt $((limit * 50)) ]; do
+        [ -s "$WORK/status" ] && [ -s "$WORK/stty.after" ] && return 0
+        sleep 0.02
+        i=$((i + 1))
+    done
+    fail "velmora did not exit"
+}
+
+exit_status() { cat "$WORK/status"; }
+
+# The terminal is the user's again: normal screen, cursor shown, keypad mode off,
+# and the same terminal modes as before the start.
+check_terminal_restored() {
+    local flags
+    flags=$(tm display -p -t "$PANE" '#{alternate_on} #{cursor_flag} #{keypad_flag}')
+    [ "$flags" = "0 1 0" ] || fail "terminal not restored: alternate, cursor, keypad = $flags (want 0 1 0)"
+    cmp -s "$WORK/stty.before" "$WORK/stty.after" || fail "terminal modes differ after the exit"
+}
+
+# From the start to the main menu, with a name (typed slowly) and the help screen.
+go_to_main_menu() {
+    local name=$1
+    wait_for "type your name and press Return"
+    type_slowly "$name"
+    press Enter
+    wait_for "Press the HELP key"
+    press Escape
+    wait_for "select (1-5)"
+}
+
+check_history() {
+    local file=$HOMEDIR/HIST.TT lines crlf
+    [ -f "$file" ] || fail "HIST.TT was not written"
+    lines=$(wc -l <"$file")
+    crlf=$(grep -c $'\r$' "$file")
+    [ "$lines" -eq 361 ] || fail "HIST.TT has $lines lines, not 361"
+    [ "$crlf" -eq 361 ] || fail "only $crlf of the lines of HIST.TT end with CR LF"
+    [ "$(head -1 "$file" | tr -d '\r')" = "$1" ] || fail "HIST.TT does not start with the name $1"
+}
+
+close_pane() {
+    tm kill-session -t "$PANE" 2>/dev/null
+    rm -f "$HOMEDIR/HIST.TT"
+}

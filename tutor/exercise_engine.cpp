@@ -372,9 +372,9 @@ bool exerciseKey(Tutor& t, int key) {
 
 void runExercise(Tutor& t) {
     beginExercise(t);
+    // Timing is read from the clock when a key comes, so the wait itself can sleep.
     for (;;) {
-        const int key = t.rt.pollKey();
-        if (key != kNoKey && exerciseKey(t, key)) return;
+        if (exerciseKey(t, t.rt.waitKey())) return;
     }
 }
 

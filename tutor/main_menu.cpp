@@ -131,11 +131,8 @@ std::optional<TutorScreen> handleKey(Tutor& t, int key) {
     return std::nullopt;
 }
 
-int nextKey(Runtime& rt) {
-    int key = 0;
-    while (key == 0) key = rt.pollKey();
-    return key;
-}
+// The menu watches no clock while it waits, so it sleeps until a key comes.
+int nextKey(Runtime& rt) { return rt.waitKey(); }
 
 TutorScreen keyLoop(Tutor& t) {
     for (;;) {

@@ -1,6 +1,8 @@
-// The terminal console: shows the screen model through ncursesw, reads keys through
-// the shared key decoder, keeps a monotonic clock that stops while the program is
-// held (terminal too small, suspended), and puts the terminal back on every way out.
+// The terminal console: ncursesw sets the terminal up, reads and decodes keys and
+// puts the terminal back; the screen model is drawn by our own renderer, because
+// the library returns to plain attributes after every refresh, which would cost an
+// echoed key some thirty bytes instead of one. The clock is monotonic and stops
+// while the program is held (terminal too small, suspended).
 #include "platform/terminal_console.hpp"
 
 #define NCURSES_NOMACROS
@@ -11,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -23,8 +26,7 @@
 #include <vector>
 
 #include "common/key_decoder.hpp"
-#include "platform/terminal_colors.hpp"
-#include "platform/terminal_glyphs.hpp"
+#include "platform/terminal_renderer.hpp"
 #include "platform/terminal_signals.hpp"
 
 namespace vk {
@@ -34,9 +36,9 @@ namespace {
 // hands over after that is already complete, so the decoder needs little more.
 constexpr int kLibraryEscDelayMs = 25;
 constexpr double kDecoderEscTimeout = 0.010;
-constexpr std::string_view kBlockCursor = "\033[2 q";
-constexpr std::string_view kUnderlineCursor = "\033[4 q";
-constexpr std::string_view kDefaultCursor = "\033[0 q";
+constexpr const char* kBlockCursor = "\033[2 q";
+constexpr const char* kUnderlineCursor = "\033[4 q";
+constexpr const char* kDefaultCursor = "\033[0 q";
 
 double monotonicNow() {
     timespec ts{};
@@ -86,11 +88,10 @@ void defineExtraKeys() {
     for (const auto& e : extra) define_key(e.sequence, e.key);
 }
 
-// A terminfo string without its padding marks ("$<5>"), fit for a raw write().
-std::string capability(const char* name) {
-    const char* s = tigetstr(name);
-    if (s == nullptr || s == reinterpret_cast<const char*>(-1)) return {};
+// A control string without its padding marks ("$<5>"), fit for a raw write().
+std::string withoutPadding(const char* s) {
     std::string out;
+    if (s == nullptr) return out;
     for (const char* p = s; *p; ++p) {
         if (p[0] == '$' && p[1] == '<') {
             while (*p && *p != '>') ++p;
@@ -100,6 +101,12 @@ std::string capability(const char* name) {
         out += *p;
     }
     return out;
+}
+
+std::string capability(const char* name) {
+    const char* s = tigetstr(name);
+    if (s == reinterpret_cast<const char*>(-1)) return {};
+    return withoutPadding(s);
 }
 
 bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
@@ -119,6 +126,40 @@ std::string terminalName() {
     std::string name = term;
     if (std::getenv("VTE_VERSION") != nullptr && name == "xterm") name = "xterm-256color";
     return name;
+}
+
+TerminalCaps terminalCaps(std::string_view name, bool unicode) {
+    TerminalCaps caps;
+    const std::string cup = capability("cup");
+    caps.moveTo = [cup](int row, int col) { return withoutPadding(tiparm(cup.c_str(), row, col)); };
+    const std::string setaf = capability("setaf");
+    const std::string setab = capability("setab");
+    caps.colors = has_colors() && !setaf.empty() && !setab.empty() ? COLORS : 0;
+    caps.foreground = [setaf](int color) { return withoutPadding(tiparm(setaf.c_str(), color)); };
+    caps.background = [setab](int color) { return withoutPadding(tiparm(setab.c_str(), color)); };
+    caps.reset = capability("sgr0");
+    caps.bold = capability("bold");
+    caps.reverse = capability("rev");
+    caps.hideCursor = capability("civis");
+    caps.showCursor = capability("cnorm");
+    if (knowsCursorShapes(name)) {
+        caps.blockCursor = kBlockCursor;
+        caps.underlineCursor = kUnderlineCursor;
+    }
+    caps.lastCellSafe = tigetflag("xenl") > 0 || tigetflag("am") <= 0;
+    caps.unicode = unicode;
+    return caps;
+}
+
+// Everything to the terminal, however the kernel splits it; a terminal that is
+// gone takes nothing more.
+void writeOut(std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = write(STDOUT_FILENO, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return;
+        text.remove_prefix(static_cast<size_t>(n));
+    }
 }
 
 std::vector<std::string> wrapWords(const std::string& text, int width) {
@@ -145,19 +186,16 @@ struct TerminalConsole::State {
     SCREEN* term = nullptr;
     bool active = false;
     bool unicode = false;
-    bool shapes = false;
-    ColorTable colors{0, 0};
+    std::string resetAttributes;
+    std::string restoreCursor;  // visible, in the terminal's own shape
+    std::optional<TerminalRenderer> renderer;
     KeyDecoder decoder{kDecoderEscTimeout};
     TerminalSignals signals;
     termios shellModes{};
     Screen* last = nullptr;
-    bool drawnOnce = false;
     bool small = false;
     bool hungUp = false;
     int endingSignal = 0;
-    int shownVisible = -1;
-    int shownBlock = -1;
-    CursorState shownCursor{};
     // The clock: monotonic seconds less the time the program was held.
     double monoStart = 0;
     double held = 0;
@@ -166,10 +204,8 @@ struct TerminalConsole::State {
     double wallStart = 0;
 
     void open();
-    void setUpColors();
-    std::string resetText(std::string_view term) const;
-    void drawRow(const Screen& screen, int row);
-    void placeCursor(const CursorState& cursor);
+    void draw(Screen& screen);
+    void libraryRepaint();
     void redrawAll();
     void showNotice();
     void drain(bool keepKeys);
@@ -206,12 +242,15 @@ void TerminalConsole::State::open() {
     nodelay(stdscr, TRUE);  // reads never block: waits happen in pollInput
     set_escdelay(kLibraryEscDelayMs);
     defineExtraKeys();
-    setUpColors();
-    shapes = knowsCursorShapes(name);
-    curs_set(0);
-    shownVisible = 0;
-    leaveok(stdscr, TRUE);
-    signals.install(resetText(name), shellModes);
+    if (has_colors()) start_color();
+
+    TerminalCaps caps = terminalCaps(name, unicode);
+    resetAttributes = caps.reset;
+    restoreCursor = caps.showCursor + (caps.blockCursor.empty() ? "" : kDefaultCursor);
+    renderer.emplace(std::move(caps));
+    // The crash path: keypad off, plain colours, the cursor back, the user's screen back.
+    signals.install(capability("rmkx") + resetAttributes + capability("op") + restoreCursor + capability("rmcup"),
+                    shellModes);
 
     monoStart = monotonicNow();
     timespec ts{};
@@ -220,75 +259,32 @@ void TerminalConsole::State::open() {
     localtime_r(&ts.tv_sec, &local);
     wallStart = local.tm_hour * 3600.0 + local.tm_min * 60.0 + local.tm_sec + static_cast<double>(ts.tv_nsec) * 1e-9;
 
+    // The library switches to the program's screen and clears it; from here on
+    // everything on it is drawn by the renderer.
+    libraryRepaint();
     small = LINES < kRows || COLS < kCols;
     if (small) showNotice();
 }
 
-void TerminalConsole::State::setUpColors() {
-    if (has_colors()) {
-        start_color();
-        colors = ColorTable(COLORS, COLOR_PAIRS);
-        for (const PairColors& p : colors.pairs()) init_pair(p.pair, p.fg, p.bg);
-    }
-    // Past column 80 and row 25 the terminal is plain black too.
-    wbkgdset(stdscr, ' ' | static_cast<chtype>(COLOR_PAIR(colors.look(7).pair)));
+void TerminalConsole::State::draw(Screen& screen) {
+    writeOut(renderer->render(screen));
+    screen.markShown();
 }
 
-// What a crash writes before the process dies: keypad off, plain colours, the
-// cursor back, the user's screen back.
-std::string TerminalConsole::State::resetText(std::string_view name) const {
-    std::string text = capability("rmkx") + capability("sgr0") + capability("op") + capability("cnorm") +
-                       capability("rmcup");
-    if (knowsCursorShapes(name)) text += kDefaultCursor;
-    return text;
-}
-
-void TerminalConsole::State::drawRow(const Screen& screen, int row) {
-    cchar_t line[kCols];
-    for (int c = 1; c <= kCols; ++c) {
-        const Cell& cell = screen.cell(row, c);
-        const CellLook look = colors.look(cell.attr);
-        const wchar_t text[2] = {look.blank ? L' ' : static_cast<wchar_t>(glyphFor(cell.ch, unicode)), L'\0'};
-        attr_t attrs = A_NORMAL;
-        if (look.bold) attrs |= A_BOLD;
-        if (look.reverse) attrs |= A_REVERSE;
-        setcchar(&line[c - 1], text, attrs, look.pair, nullptr);
-    }
-    mvwadd_wchnstr(stdscr, row - 1, 0, line, kCols);
-}
-
-// An invisible cursor is left wherever drawing ended, which saves the cursor moves.
-void TerminalConsole::State::placeCursor(const CursorState& cursor) {
-    shownCursor = cursor;
-    if (cursor.visible) {
-        leaveok(stdscr, FALSE);
-        wmove(stdscr, cursor.row - 1, cursor.col - 1);
-    } else {
-        leaveok(stdscr, TRUE);
-    }
-    const int visible = cursor.visible ? 1 : 0;
-    if (visible != shownVisible) {
-        curs_set(visible);
-        shownVisible = visible;
-    }
-    const int block = cursor.block ? 1 : 0;
-    if (shapes && cursor.visible && block != shownBlock) {
-        putp(std::string(block ? kBlockCursor : kUnderlineCursor).c_str());
-        shownBlock = block;
-    }
+// Lets the library clear and repaint the terminal from its own window. Its idea of
+// the attributes in effect is "plain", so they are made plain first.
+void TerminalConsole::State::libraryRepaint() {
+    writeOut(resetAttributes);
+    clearok(curscr, TRUE);
+    wrefresh(stdscr);
+    renderer->invalidate();
 }
 
 void TerminalConsole::State::redrawAll() {
     if (!active || small) return;
     werase(stdscr);
-    shownBlock = -1;
-    if (last != nullptr) {
-        for (int r = 1; r <= kRows; ++r) drawRow(*last, r);
-        placeCursor(last->cursor());
-        last->markShown();
-    }
-    clearok(curscr, TRUE);
-    wrefresh(stdscr);
+    libraryRepaint();
+    if (last != nullptr) draw(*last);
 }
 
 void TerminalConsole::State::showNotice() {
@@ -303,14 +299,11 @@ void TerminalConsole::State::showNotice() {
     for (const std::string& sentence : sentences)
         for (std::string& line : wrapWords(sentence, COLS)) lines.push_back(std::move(line));
     const int top = std::max(0, (LINES - static_cast<int>(lines.size())) / 2);
-    wattrset(stdscr, static_cast<int>(COLOR_PAIR(colors.look(15).pair) | (colors.sixteen() ? 0 : A_BOLD)));
+    wattrset(stdscr, static_cast<int>(A_BOLD));
     for (size_t i = 0; i < lines.size() && top + static_cast<int>(i) < LINES; ++i)
         mvwaddnstr(stdscr, top + static_cast<int>(i), 0, lines[i].c_str(), COLS);
-    wattrset(stdscr, A_NORMAL);
-    curs_set(0);
-    shownVisible = 0;
-    leaveok(stdscr, TRUE);
-    wrefresh(stdscr);
+    wattrset(stdscr, static_cast<int>(A_NORMAL));
+    libraryRepaint();
 }
 
 // Moves everything the terminal library holds into the decoder; a held program
@@ -381,7 +374,6 @@ void TerminalConsole::State::hold() {
     };
     beginHold();
     Guard guard{*this};
-    showNotice();
     while (small) {
         pollInput(kForever);
         checkSignals();
@@ -392,13 +384,13 @@ void TerminalConsole::State::hold() {
 
 void TerminalConsole::State::suspend() {
     beginHold();
+    writeOut(resetAttributes);
     keypad(stdscr, FALSE);
     endwin();
-    if (shapes) {
-        const ssize_t ignored = write(STDOUT_FILENO, kDefaultCursor.data(), kDefaultCursor.size());
-        (void)ignored;
-    }
+    writeOut(restoreCursor);
     signals.stopProcess();
+    // Continued: the library returns to the program's screen; keypad mode has to be
+    // asked for again.
     keypad(stdscr, TRUE);
     endHold();
     small = LINES < kRows || COLS < kCols;
@@ -409,12 +401,13 @@ void TerminalConsole::State::suspend() {
 void TerminalConsole::State::close() {
     if (!active) return;
     active = false;
+    // A last repaint by the library, so that its idea of the cursor matches the
+    // terminal for the moves of endwin.
+    werase(stdscr);
+    libraryRepaint();
     keypad(stdscr, FALSE);
     endwin();
-    if (shapes) {
-        const ssize_t ignored = write(STDOUT_FILENO, kDefaultCursor.data(), kDefaultCursor.size());
-        (void)ignored;
-    }
+    writeOut(restoreCursor);
     signals.uninstall();
     delscreen(term);
     term = nullptr;
@@ -435,22 +428,7 @@ void TerminalConsole::present(Screen& screen) {
     State& s = *state_;
     s.last = &screen;
     if (!s.active || s.small) return;
-    if (!s.drawnOnce) {
-        s.drawnOnce = true;
-        s.redrawAll();
-        return;
-    }
-    // An idle program waits once a tick: a wake-up with nothing new costs no output
-    // and no work in the terminal library.
-    const CursorState& cursor = screen.cursor();
-    const bool cursorSame = cursor.visible == s.shownCursor.visible &&
-                            (!cursor.visible || cursor == s.shownCursor);
-    if (!screen.anyDirty() && cursorSame) return;
-    for (int r = 1; r <= kRows; ++r)
-        if (screen.rowDirty(r)) s.drawRow(screen, r);
-    s.placeCursor(screen.cursor());
-    wrefresh(stdscr);
-    screen.markShown();
+    s.draw(screen);
 }
 
 int TerminalConsole::readKey() {

@@ -1,9 +1,7 @@
-// CP437 cells as terminal characters.
+// ASCII look-alikes of CP437 codes.
 #include "platform/terminal_glyphs.hpp"
 
 #include <string_view>
-
-#include "common/cp437.hpp"
 
 namespace vk {
 namespace {
@@ -27,12 +25,6 @@ char asciiLookAlike(uint8_t code) {
     if (code < 32) return kLow[code];
     if (code < 127) return static_cast<char>(code);
     return kHigh[code - 127];
-}
-
-char32_t glyphFor(uint8_t code, bool unicode) {
-    if (!unicode) return static_cast<char32_t>(asciiLookAlike(code));
-    if (code == 255) return U' ';  // no-break space: a plain blank draws the same
-    return cp437ToUnicode(code);
 }
 
 }  // namespace vk

@@ -1,0 +1,171 @@
+// The terminal renderer and its tables: what reaches the terminal for a screen
+// change, and how colours and characters are shown.
+#include "platform/terminal_renderer.hpp"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/terminal_colors.hpp"
+#include "platform/terminal_glyphs.hpp"
+
+namespace vk {
+namespace {
+
+// The control strings of an xterm-like terminal.
+TerminalCaps ansiCaps(int colors = 16) {
+    TerminalCaps caps;
+    caps.moveTo = [](int row, int col) { return "\033[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H"; };
+    caps.foreground = [](int c) { return c < 8 ? "\033[3" + std::to_string(c) + "m" : "\033[9" + std::to_string(c - 8) + "m"; };
+    caps.background = [](int c) { return "\033[4" + std::to_string(c) + "m"; };
+    caps.reset = "\033[m";
+    caps.bold = "\033[1m";
+    caps.reverse = "\033[7m";
+    caps.hideCursor = "\033[?25l";
+    caps.showCursor = "\033[?25h";
+    caps.blockCursor = "\033[2 q";
+    caps.underlineCursor = "\033[4 q";
+    caps.colors = colors;
+    return caps;
+}
+
+// A renderer that has shown `screen` once.
+struct Shown {
+    Screen screen;
+    TerminalRenderer renderer;
+    explicit Shown(TerminalCaps caps = ansiCaps()) : renderer(std::move(caps)) { next(); }
+    std::string next() {
+        std::string out = renderer.render(screen);
+        screen.markShown();
+        return out;
+    }
+};
+
+TEST(TerminalRenderer, FirstRenderDrawsTheWholeScreenAndAnUnchangedOneNothing) {
+    Shown t;
+    t.screen.color(15, 0);
+    t.screen.locate(1, 1);
+    t.screen.print("Velmora");
+    t.renderer.invalidate();
+    const std::string all = t.next();
+    EXPECT_NE(all.find("Velmora"), std::string::npos);
+    EXPECT_GE(all.size(), 2000u);
+    EXPECT_EQ(t.next(), "");
+}
+
+TEST(TerminalRenderer, AKeyEchoedBehindThePreviousOneIsTheCharacterAlone) {
+    Shown t;
+    t.screen.color(15, 0);
+    t.screen.locate(11, 30, true);
+    t.next();
+    t.screen.putCode('A');
+    const std::string first = t.next();
+    EXPECT_LE(first.size(), 16u) << first;
+    EXPECT_EQ(first, "\033[97mA");
+    t.screen.putCode('b');
+    EXPECT_EQ(t.next(), "b");
+    t.screen.putCode('c');
+    EXPECT_EQ(t.next(), "c");
+}
+
+TEST(TerminalRenderer, OnlyChangedCellsAreSentWithMovesOrShortRunsBetween) {
+    Shown t;
+    t.screen.locate(5, 10);
+    t.screen.putCode('X');
+    t.screen.locate(20, 70);
+    t.screen.putCode('Y');
+    EXPECT_EQ(t.next(), "\033[5;10HX\033[20;70HY");
+    // Two cells apart on one row: the blank between is rewritten, cheaper than a move.
+    t.screen.locate(3, 10);
+    t.screen.putCode('P');
+    t.screen.locate(3, 12);
+    t.screen.putCode('Q');
+    EXPECT_EQ(t.next(), "\033[3;10HP Q");
+}
+
+TEST(TerminalRenderer, ColoursAreSentOnlyWhenTheyChange) {
+    Shown t(ansiCaps(8));
+    t.screen.locate(2, 1);
+    t.screen.color(15, 0);  // bright on 8 colours: bold
+    t.screen.print("ab");
+    t.screen.color(3, 0);
+    t.screen.print("c");
+    t.screen.color(3, 4);  // CGA red background is ANSI 1
+    t.screen.print("d");
+    // Bold off needs a reset, and after it both colours again.
+    EXPECT_EQ(t.next(), "\033[2;1H\033[1mab\033[m\033[36m\033[40mc\033[41md");
+}
+
+TEST(TerminalRenderer, CursorVisibilityAndShapeAreSentOnChangeOnly) {
+    Shown t;
+    t.screen.locate(7, 8, true);
+    EXPECT_EQ(t.next(), "\033[7;8H\033[2 q\033[?25h");
+    EXPECT_EQ(t.next(), "");
+    t.screen.setCursorShape(7, 7);
+    EXPECT_EQ(t.next(), "\033[4 q");
+    t.screen.setCursorVisible(false);
+    EXPECT_EQ(t.next(), "\033[?25l");
+    // An invisible cursor costs no moves.
+    t.screen.locate(20, 20);
+    EXPECT_EQ(t.next(), "");
+}
+
+TEST(TerminalRenderer, TheLastCellIsLeftAloneWhereWritingItWouldScroll) {
+    TerminalCaps caps = ansiCaps();
+    caps.lastCellSafe = false;
+    Shown t(caps);
+    t.screen.locate(25, 79);
+    t.screen.print("xy");
+    EXPECT_EQ(t.next(), "\033[25;79Hx");
+}
+
+TEST(TerminalRenderer, PcCharactersAsUnicodeOrAsciiLookAlikes) {
+    Shown utf8;
+    utf8.screen.locate(1, 1);
+    utf8.screen.print("┌─╗░");
+    EXPECT_EQ(utf8.next(), "\033[1;1H┌─╗░");
+
+    TerminalCaps caps = ansiCaps();
+    caps.unicode = false;
+    Shown ascii(caps);
+    ascii.screen.locate(1, 1);
+    ascii.screen.print("┌─╗░");
+    EXPECT_EQ(ascii.next(), "\033[1;1H+-+.");
+}
+
+TEST(TerminalColors, CgaColoursBecomeAnsiColours) {
+    struct Case {
+        int colors;
+        uint8_t attr;
+        CellLook look;
+    };
+    const Case cases[]{
+        {16, 0x01, {4, 0, false, false, false}},   // blue: CGA 1 is ANSI 4
+        {16, 0x04, {1, 0, false, false, false}},   // red: CGA 4 is ANSI 1
+        {16, 0x0E, {11, 0, false, false, false}},  // yellow: the real bright colour
+        {16, 0x70, {0, 7, false, false, false}},   // black on light grey
+        {256, 0x1F, {15, 4, false, false, false}},
+        {8, 0x0E, {3, 0, true, false, false}},     // bright as bold on 8 colours
+        {8, 0x08, {0, 0, true, false, false}},     // dark grey: bold black
+        {0, 0x70, {-1, -1, false, true, false}},   // no colours: reverse video
+        {0, 0x00, {-1, -1, false, false, true}},   // black on black cannot be seen
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ColorTable(c.colors).look(c.attr), c.look) << c.colors << " colours, attribute " << int(c.attr);
+}
+
+TEST(TerminalGlyphs, EveryPcCharacterHasAPrintableAsciiLookAlike) {
+    for (int code = 0; code < 256; ++code) {
+        const char c = asciiLookAlike(static_cast<uint8_t>(code));
+        EXPECT_TRUE(c >= 32 && c <= 126) << code;
+    }
+    EXPECT_EQ(asciiLookAlike(179), '|');  // │
+    EXPECT_EQ(asciiLookAlike(205), '=');  // ═
+    EXPECT_EQ(asciiLookAlike(218), '+');  // ┌
+    EXPECT_EQ(asciiLookAlike(219), '#');  // █
+    EXPECT_EQ(asciiLookAlike(130), 'e');  // é
+    EXPECT_EQ(asciiLookAlike('A'), 'A');
+}
+
+}  // namespace
+}  // namespace vk

@@ -134,8 +134,11 @@ void makeHomeDir(const std::filesystem::path& dir) {
         std::filesystem::create_directories(dir.parent_path(), ec);
     }
     // The history is the user's own: nobody else may read it.
-    if (mkdir(dir.c_str(), 0700) != 0 && errno != EEXIST)
+    if (mkdir(dir.c_str(), 0700) == 0) {
+        chmod(dir.c_str(), 0700);  // whatever the umask
+    } else if (errno != EEXIST) {
         throw FatalError(dir.string(), std::string("cannot create the directory: ") + std::strerror(errno));
+    }
     if (!std::filesystem::is_directory(dir, ec)) throw FatalError(dir.string(), "not a directory");
 }
 

@@ -18,20 +18,27 @@ wait_for "select (1-5)"
 echo "help screen to the main menu: $(ms_since "$before") ms (Esc timeout and polling included)"
 
 pid=$(velmora_pid)
-cpu_ticks() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+# CPU time in nanoseconds where the kernel keeps it, else in clock ticks.
+cpu_ns() {
+    if [ -r "/proc/$1/schedstat" ]; then
+        awk '{print $1}' "/proc/$1/schedstat"
+    else
+        awk -v hz="$(getconf CLK_TCK)" '{print ($14 + $15) * 1000000000 / hz}' "/proc/$1/stat"
+    fi
+}
 switches() { awk '/^voluntary_ctxt_switches/ {print $2}' "/proc/$1/status"; }
-hz=$(getconf CLK_TCK)
-t0=$(cpu_ticks "$pid"); s0=$(switches "$pid")
+c0=$(cpu_ns "$pid"); s0=$(switches "$pid")
 sleep 10
-t1=$(cpu_ticks "$pid"); s1=$(switches "$pid")
-idle_ms=$(( (t1 - t0) * 1000 / hz ))
-echo "idle CPU at the main menu over 10 s: ${idle_ms} ms ($(( t1 - t0 )) ticks of 1/$hz s)"
-echo "wake-ups at the main menu: $(( (s1 - s0) / 10 )) a second"
+c1=$(cpu_ns "$pid"); s1=$(switches "$pid")
+idle_us=$(( (c1 - c0) / 1000 ))
+wakeups=$(( (s1 - s0) / 10 ))
+echo "idle CPU at the main menu over 10 s: ${idle_us} us"
+echo "wake-ups at the main menu: $wakeups a second"
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
-echo "resident memory: $rss kB"
+echo "resident memory: $rss kB (--no-audio)"
 
-[ "$idle_ms" -le 50 ] || fail "idle CPU of $idle_ms ms over 10 s"
-[ $(( (s1 - s0) / 10 )) -le 25 ] || fail "more than one wake-up a tick while idle"
+[ "$idle_us" -le 50000 ] || fail "idle CPU of $idle_us us over 10 s"
+[ "$wakeups" -le 25 ] || fail "more than one wake-up a tick while idle"
 [ "$rss" -lt 10240 ] || fail "resident memory of $rss kB"
 
 press Escape

@@ -37,6 +37,14 @@ echo "wake-ups at the main menu: $wakeups a second"
 rss=$(awk '/^VmRSS/ {print $2}' "/proc/$pid/status")
 echo "resident memory: $rss kB (--no-audio)"
 
+# A sanitizer build is measured but not held to the budget.
+if ldd "$VELMORA" | grep -q 'libasan\|libubsan'; then
+    echo "sanitizer build: figures not checked"
+    press Escape
+    wait_exit
+    echo "d_performance: ok"
+    exit 0
+fi
 [ "$idle_us" -le 50000 ] || fail "idle CPU of $idle_us us over 10 s"
 [ "$wakeups" -le 25 ] || fail "more than one wake-up a tick while idle"
 [ "$rss" -lt 10240 ] || fail "resident memory of $rss kB"

@@ -40,11 +40,12 @@ Rendered renderToDisk(Play play) {
         play(sound);
         for (int i = 0; i < 2000 && !sound.idle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
         EXPECT_TRUE(sound.idle());
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));  // some silence after it
     }
     std::ifstream in(file, std::ios::binary);
     const std::vector<char> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
     r.samples.resize(bytes.size() / 2);
-    std::memcpy(r.samples.data(), bytes.data(), r.samples.size() * 2);
+    if (!r.samples.empty()) std::memcpy(r.samples.data(), bytes.data(), r.samples.size() * 2);
     return r;
 }
 

@@ -297,6 +297,29 @@ TEST(LessonFlow, F2PastTheLastLessonGoesToTheTrainerMenu) {
     EXPECT_EQ(f.t.run.ex.lessonNumber, 24);
 }
 
+// The jump that left the course must not count again: back at the last lesson's
+// practice (the category menu brings back the lesson before the jump, F2 in the
+// presentation leads on), the next exercise shows its results.
+TEST(LessonFlow, AJumpPastTheLastLessonDoesNotCarryOverToTheNextPractice) {
+    Flow f(kNumberKeys, kLessonPractice, 10);
+    lessonPointer(f.rig.shared, kNumberKeys) = 10;
+    f.script().key(kKeyF2, kKeyGap);
+    f.run();
+    ASSERT_EQ(f.result, TutorScreen::TrainerMenu);
+    EXPECT_EQ(f.t.run.ex.jumpedFlag, 0);
+
+    ExerciseState& ex = f.t.run.ex;
+    ex.lessonNumber = 10;
+    ex.lessonBeforeJump = 0;
+    ex.boxMode = kLessonPractice;
+    f.script().key(kKeyReturn, kKeyGap).key(kKeyReturn, kKeyGap).wait(kSettle);
+    f.run();
+    EXPECT_EQ(f.result, std::nullopt);
+    EXPECT_EQ(ex.lessonNumber, 10);
+    EXPECT_AT(f.rig, 25, 4, "  Press SPACEBAR to continue, Esc to quit, F1 for HELP, F2 to jump ahead.")
+        << f.dump();
+}
+
 TEST(LessonFlow, EscAndYesInAnExerciseLeaveForTheMainMenu) {
     for (int mode : {kKeyPresentation, kLessonPractice, kDrills}) {
         Flow f(kAlphabet, mode);

@@ -199,11 +199,13 @@ Stage lessonPractice(Tutor& t, TutorScreen& next) {
             return Stage::Leave;
         }
         if (ex.jumpedFlag == 1) {
+            // The jump is used up here on both ways out; left standing, it would
+            // cut short the next practice of this run as if F2 had been pressed.
+            ex.jumpedFlag = 0;
             if (ex.lessonNumber == lessonCount(t) + 1) {
                 next = TutorScreen::TrainerMenu;
                 return Stage::Leave;
             }
-            ex.jumpedFlag = 0;
             return Stage::Restart;
         }
         showResults(t);

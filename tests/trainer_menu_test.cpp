@@ -383,6 +383,36 @@ TEST(CategoryMenu, ChoicesStartTheFlows) {
     EXPECT_EQ(m.category(), TutorScreen::Graduation);
 }
 
+// A damaged history file may hold a lesson pointer outside the course; the course
+// then goes on from its nearest end instead of from a row that holds no lesson.
+TEST(CategoryMenu, APointerOutsideTheCourseIsTakenAsItsNearestEnd) {
+    struct Case {
+        int16_t stored;
+        int16_t kept;
+        TutorScreen onOne;
+    } cases[] = {
+        {-3, 1, TutorScreen::LessonFlow},
+        {0, 1, TutorScreen::LessonFlow},
+        {25, 24, TutorScreen::Graduation},
+        {32767, 24, TutorScreen::Graduation},
+    };
+    for (const Case& c : cases) {
+        MenuRig m;
+        m.loadAlphabet();
+        drillCount(m.rig.shared, 1) = 1;  // the menu, not the help screen
+        lessonPointer(m.rig.shared, 1) = c.stored;
+        m.rig.console.key('1', 1.0);
+        EXPECT_EQ(m.category(), c.onOne) << c.stored;
+        EXPECT_EQ(lessonPointer(m.rig.shared, 1), c.kept) << c.stored;
+        EXPECT_AT(m.rig, 4, 22, c.kept == 1 ? "1. Begin your Alphabet Keys Course."
+                                            : "1. See the Alphabet Keys little guy.")
+            << c.stored << "\n" << m.dump();
+        if (c.onOne == TutorScreen::LessonFlow) {
+            EXPECT_EQ(m.t.run.ex.lessonNumber, 1) << c.stored;
+        }
+    }
+}
+
 TEST(CategoryMenu, AChoiceTypedDuringTheLoadStartsAtOnce) {
     MenuRig m;
     m.t.run.category = categoryDescriptor(1);

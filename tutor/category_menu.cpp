@@ -1,5 +1,6 @@
 // The category menu: the Personalized Course or the Prescription Drills of the loaded
 // category, with the category report below and the help screen a new user sees first.
+#include <algorithm>
 #include <string>
 
 #include "common/screen_routines.hpp"
@@ -18,6 +19,16 @@ int16_t pointerOf(const Tutor& t) { return lessonPointer(t.s, t.run.category.num
 void writeTitleRow(Tutor& t) {
     t.rt.locate(1, 1, false);
     t.rt.print(t.run.category.name + std::string(27, ' '));
+}
+
+// A pointer from a damaged history file may lie outside the course; the flows would
+// then walk rows that hold no lesson and never reach graduation. The nearest end of
+// the course stands in for it, and is kept, so that every screen agrees.
+void keepPointerInCourse(Tutor& t) {
+    if (!isCategory(t.run.category.number)) return;
+    int16_t& pointer = lessonPointer(t.s, t.run.category.number);
+    const auto last = static_cast<int16_t>(lessonCount(t) + 1);
+    pointer = std::clamp(pointer, int16_t{1}, last);
 }
 
 int promptRow(const Tutor& t) { return t.run.categoryHelpShown == 1 ? 23 : 9; }
@@ -175,6 +186,7 @@ MenuStep drawFullMenu(Tutor& t, TutorScreen& next) {
 TutorScreen categoryMenu(Tutor& t, bool afterLoad) {
     ExerciseState& ex = t.run.ex;
     TutorScreen next = TutorScreen::TrainerMenu;
+    keepPointerInCourse(t);
     if (afterLoad) ex.lessonNumber = pointerOf(t);
     if (ex.lessonBeforeJump != 0) {
         ex.lessonNumber = ex.lessonBeforeJump;

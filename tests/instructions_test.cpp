@@ -2,8 +2,11 @@
 // stands and how the help band is drawn and cleared; and the two notes.
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <string>
 
+#include "common/word_file.hpp"
 #include "tests/harness.hpp"
 #include "tutor/instructions.hpp"
 
@@ -128,6 +131,27 @@ TEST(Instructions, LessonSevenNamesTheQuotationMarkInParentheses) {
     std::string all;
     for (const std::string_view line : text.lines) all += std::string(line) + " ";
     EXPECT_NE(all.find("(\")"), std::string::npos) << all;
+}
+
+// The symbols practice text speaks of the pairs learned together: every two-mark key
+// entry of the symbols course must be among them, written with a blank between.
+TEST(Instructions, SymbolsPracticeNamesEveryPairOfTheCourse) {
+    std::ifstream in(test::sourceData() / "SYM.TT", std::ios::binary);
+    const std::string content((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const WordFileResult parsed = parseWordFile(content, false);
+    ASSERT_TRUE(parsed.file) << parsed.error;
+    const InstructionText text = instructionText(kSymbols, kLessonPractice, 1);
+    std::string all;
+    for (const std::string_view line : text.lines) all += std::string(line) + " ";
+    int pairs = 0;
+    for (int lesson = 1; lesson <= kLessonsPerCategory[kSymbols]; ++lesson) {
+        const auto& row = parsed.file->rows[static_cast<size_t>(lesson - 1)];
+        const std::string& entry = parsed.file->words[static_cast<size_t>(row[0] - 1)];
+        if (entry.size() != 2) continue;
+        ++pairs;
+        EXPECT_NE(all.find(std::string{entry[0], ' ', entry[1]}), std::string::npos) << entry << "\n" << all;
+    }
+    EXPECT_GE(pairs, 3);
 }
 
 TEST(Instructions, ClearHelpBandBlanksTheSameRowsAgain) {

@@ -59,8 +59,8 @@ constexpr std::array<Line, 9> kAlphabetDrills{
 constexpr std::array<Line, 7> kPunctuationPresentation{
     "     You should already know the alphabet keys before beginning these",
     "lessons.  Punctuation adds the skills you need for letters, reports and",
-    "word processing.  Capitals are typed with the Shift key of the other",
-    "hand: the left Shift for right-hand keys, the right Shift for left-hand.",
+    "word processing.  Each capital is typed with the Shift key of the other",
+    "hand, so that one hand holds Shift down while the other strikes the key.",
     "     Leave the Caps Lock key off: with it on, your letters come out in",
     "the wrong case and count as errors.  Take care not to strike the PrtScn",
     "key beside the right Shift key, which can send the screen to the printer.",
@@ -155,10 +155,10 @@ constexpr std::array<Line, 10> kSymbolsPractice{
     "     Take care with the = key: it sits right next to BACKSPACE, and a",
     "small slip of the little finger erases a character instead of typing",
     "one.  Reach for it deliberately and check the screen.",
-    "     The pairs < >, [ ] and { } are learned together.  Each pair shares",
-    "one lesson and one line of the graph, since the opening and closing",
-    "marks of a pair are nearly always typed together.  Practice them as a",
-    "pair until both feel natural.",
+    "     The pairs ( ), < >, [ ] and { } are learned together.  Each pair",
+    "shares one lesson and one line of the graph, since the opening and",
+    "closing marks of a pair are nearly always typed together.  Practice",
+    "them as a pair until both feel natural.",
 };
 
 constexpr std::array<Line, 10> kSymbolsDrills{

@@ -45,6 +45,13 @@ TEST(SpeedScore, NegativeIntervalReusesThePreviousRawScore) {
     EXPECT_DOUBLE_EQ(raw, 15.6);
 }
 
+TEST(SpeedScore, ANegativeExpertFactorStaysInsideSixteenBits) {
+    // 120 x -32000 / 10 lies far below the range of the score.
+    double raw = 0;
+    EXPECT_EQ(speedScore(0.05, -32000, raw), -32768);
+    EXPECT_EQ(speedScore(1, -15, raw), -9);  // -9 inside the range is kept
+}
+
 TEST(Ratings, CorrectKeysAtSixtyGiveThirtyFortyFiveFiftyTwo) {
     SharedState s;
     std::vector<int> seen;
@@ -188,6 +195,16 @@ TEST(ShowResults, SpeedAndAccuracyArithmetic) {
         EXPECT_EQ(x.r.speed, c.speed) << c.correct << "/" << c.errors;
         EXPECT_EQ(x.r.accuracy, c.accuracy) << c.correct << "/" << c.errors;
     }
+}
+
+TEST(ShowResults, PastedTextStopsTheSpeedAtTheTopOfSixteenBits) {
+    // 3000 keystrokes in one tick: about 655000 words per minute.
+    Results x;
+    x.exercise(2, 3000, 0, 1 / kTicksPerSecond);
+    showResults(x.t);
+    EXPECT_EQ(x.r.speed, 32767);
+    EXPECT_EQ(x.r.speedText, " 32767");
+    EXPECT_EQ(x.flag(kLessonSpeedBase + kAlphabet), 32767);
 }
 
 TEST(ShowResults, NegativeElapsedTimeGivesSpeedZero) {

@@ -2,7 +2,9 @@
 // results of an exercise with the decision whether the user moves on.
 #include "tutor/ai_module.hpp"
 
+#include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 
 #include "common/number_format.hpp"
@@ -59,8 +61,10 @@ void computeResults(ExerciseResults& r, int correct, int errors, double elapsed)
     // One division of whole numbers, so an exact percentage is never rounded below itself.
     const long accuracy = integerPart(correct * 100.0 / keys);
     r.accuracy = static_cast<int16_t>(accuracy > 100 ? 100 : accuracy);
+    // Text pasted into the terminal arrives faster than anyone types; the speed is a
+    // 16-bit whole number, so it stops at the top of that range instead of wrapping.
     const long speed = integerPart(keys * 12.0 / elapsed);
-    r.speed = static_cast<int16_t>(speed < 0 ? 0 : speed);
+    r.speed = static_cast<int16_t>(std::clamp<long>(speed, 0, std::numeric_limits<int16_t>::max()));
 }
 
 void writeResults(Tutor& t, int boxMode) {
@@ -100,8 +104,10 @@ int16_t speedScore(double interval, int expertFactor, double& previousRaw) {
     if (interval == 0) return kFastestScore;
     if (interval > 0) previousRaw = static_cast<double>(integerPart(6 / interval)) * expertFactor / 10;
     if (previousRaw > kFastestScore) return kFastestScore;
-    // Halves upward, as the score rounds.
-    return static_cast<int16_t>(std::floor(previousRaw + 0.5));
+    // Halves upward, as the score rounds. A negative expert factor in a damaged key data
+    // file would take the score below the 16-bit range.
+    const double lowest = std::numeric_limits<int16_t>::min();
+    return static_cast<int16_t>(std::max(std::floor(previousRaw + 0.5), lowest));
 }
 
 int ratingSlot(const SharedState& s, int keyIndex, int category) {

@@ -46,6 +46,7 @@ start_velmora() {
 #!/bin/sh
 # Keep this shell alive through Ctrl-C; velmora itself gets the default handlers.
 trap : INT QUIT TERM HUP
+ulimit -c 0  # the crash scenario leaves no core file behind
 stty -g >"$WORK/stty.before"
 "$VELMORA" --data "$data" --home "$HOMEDIR" --no-audio "\$@" 2>"$WORK/stderr"
 echo \$? >"$WORK/status"

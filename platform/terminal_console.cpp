@@ -35,7 +35,7 @@ namespace {
 // ncurses itself waits this long after an Esc for the rest of a sequence; what it
 // hands over after that is already complete, so the decoder needs little more.
 constexpr int kLibraryEscDelayMs = 25;
-constexpr double kDecoderEscTimeout = 0.010;
+constexpr double kDecoderEscTimeout = 0.005;
 constexpr const char* kBlockCursor = "\033[2 q";
 constexpr const char* kUnderlineCursor = "\033[4 q";
 constexpr const char* kDefaultCursor = "\033[0 q";

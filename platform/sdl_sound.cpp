@@ -64,10 +64,11 @@ struct SdlApi {
     decltype(&SDL_LockAudioDevice) lockAudioDevice = nullptr;
     decltype(&SDL_UnlockAudioDevice) unlockAudioDevice = nullptr;
 
+    void* lib = nullptr;
+
     // False when the library or one of the functions is missing.
     bool load() {
-        // The library stays loaded: its threads and exit handlers may outlive us.
-        void* lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
+        lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         if (lib == nullptr) return false;
         return find(lib, "SDL_SetHint", setHint) && find(lib, "SDL_InitSubSystem", initSubSystem) &&
                find(lib, "SDL_QuitSubSystem", quitSubSystem) && find(lib, "SDL_Quit", quit) &&
@@ -76,6 +77,14 @@ struct SdlApi {
                find(lib, "SDL_PauseAudioDevice", pauseAudioDevice) &&
                find(lib, "SDL_LockAudioDevice", lockAudioDevice) &&
                find(lib, "SDL_UnlockAudioDevice", unlockAudioDevice);
+    }
+
+    // Without a device nothing of SDL is needed any more, and its libraries would
+    // stay resident. A library with an open device stays loaded to the end: its
+    // threads and exit handlers may outlive us.
+    void unload() {
+        if (lib != nullptr) dlclose(lib);
+        lib = nullptr;
     }
 
     template <typename F>
@@ -126,7 +135,11 @@ struct SdlSound::Device {
         QuietStderr quiet;
         if (!sdl.load()) return;
         sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (sdl.initSubSystem(SDL_INIT_AUDIO) != 0) return;
+        if (sdl.initSubSystem(SDL_INIT_AUDIO) != 0) {
+            sdl.quit();
+            sdl.unload();
+            return;
+        }
         sdlStarted = true;
         SDL_AudioSpec want{};
         want.freq = kRate;
@@ -140,6 +153,8 @@ struct SdlSound::Device {
         if (id == 0) {
             sdl.quitSubSystem(SDL_INIT_AUDIO);
             sdlStarted = false;
+            sdl.quit();
+            sdl.unload();
             return;
         }
         sdl.pauseAudioDevice(id, 0);

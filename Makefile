@@ -43,7 +43,7 @@ check-data: build
 	./$(BUILD)/tools/check_data data
 
 bench: build
-	./$(BUILD)/bench/key_bench --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
+	for b in $(BUILD)/bench/*_bench; do $$b --benchmark_repetitions=9 --benchmark_report_aggregates_only=true; done
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

@@ -41,10 +41,12 @@ Outcome runSystem(const vk::CommandLine& cl, const vk::RuntimeOptions& options) 
         vk::runChain(cl.start, *shared, rt);
     } catch (const vk::FatalError& e) {
         console->restore();
+        sound.waitReady();
         printError(e.file + ": " + e.what());
         outcome.status = 1;
     } catch (const std::exception& e) {
         console->restore();
+        sound.waitReady();
         printError(e.what());
         outcome.status = 1;
     } catch (const vk::SignalExit& e) {

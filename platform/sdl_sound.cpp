@@ -205,22 +205,42 @@ struct SdlSound::Device {
 };
 
 SdlSound::SdlSound(bool enabled) : device_(std::make_unique<Device>()) {
-    if (enabled) device_->open();
+    if (!enabled) {
+        ready_.store(true, std::memory_order_release);
+        return;
+    }
+    opener_ = std::thread([this] {
+        device_->open();
+        ready_.store(true, std::memory_order_release);
+    });
 }
 
-SdlSound::~SdlSound() { device_->close(); }
+SdlSound::~SdlSound() {
+    waitReady();
+    device_->close();
+}
+
+void SdlSound::waitReady() {
+    if (opener_.joinable()) opener_.join();
+}
 
 void SdlSound::start(double hz, double seconds, double atElapsed) {
-    if (device_->id != 0 && seconds > 0) device_->start(hz, seconds, atElapsed);
+    if (isReady() && device_->id != 0 && seconds > 0) device_->start(hz, seconds, atElapsed);
 }
 
 void SdlSound::stop(double) {
-    if (device_->id != 0) device_->stop();
+    if (isReady() && device_->id != 0) device_->stop();
 }
 
-bool SdlSound::audible() const { return device_->id != 0; }
+bool SdlSound::audible() {
+    waitReady();
+    return device_->id != 0;
+}
 
-bool SdlSound::idle() const { return device_->id == 0 || device_->idle(); }
+bool SdlSound::idle() {
+    waitReady();
+    return device_->id == 0 || device_->idle();
+}
 
 int SdlSound::sampleRate() const { return kRate; }
 

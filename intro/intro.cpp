@@ -3,6 +3,7 @@
 
 #include <string>
 
+#include "common/hand_over.hpp"
 #include "common/screen_routines.hpp"
 #include "intro/intro_pages.hpp"
 
@@ -30,7 +31,7 @@ void drawPage(Runtime& rt, const SharedState& s, size_t index) {
 }  // namespace
 
 Program runIntro(SharedState& s, Runtime& rt) {
-    if (s.flags[kHistoryLoadedSlot] == 0) return Program::Tutor;
+    if (startedDirectly(s)) return Program::Tutor;
     const size_t count = introPages().size();
     size_t page = 0;
     drawPage(rt, s, page);
@@ -44,9 +45,7 @@ Program runIntro(SharedState& s, Runtime& rt) {
             drawPage(rt, s, --page);
         }
     }
-    rt.cls();
-    rt.printAt(1, 1, "Main Menu");
-    return Program::Tutor;
+    return handBackToTutor(rt);
 }
 
 }  // namespace vk::intro

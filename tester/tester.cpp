@@ -1,15 +1,14 @@
-// Start check of the program: a direct start (history not loaded) leads to a normal
-// first start of TUTOR. Its screens come later; for now it goes back to TUTOR.
+// Its screens come with a later change; until then the program passes the start
+// check and goes straight back to TUTOR.
 #include "tester/tester.hpp"
+
+#include "common/hand_over.hpp"
 
 namespace vk::tester {
 
 Program runTester(SharedState& s, Runtime& rt) {
-    if (s.flags[kHistoryLoadedSlot] == 0) return Program::Tutor;
-    rt.color(15, 0);
-    rt.cls();
-    rt.printAt(1, 1, "Main Menu");
-    return Program::Tutor;
+    if (startedDirectly(s)) return Program::Tutor;
+    return handBackToTutor(rt);
 }
 
 }  // namespace vk::tester

@@ -1,0 +1,72 @@
+// The programs in one process: direct starts, hand-overs back to TUTOR with the
+// shared state block unchanged, and the introduction's pages.
+#include <gtest/gtest.h>
+
+#include "intro/intro_pages.hpp"
+#include "tests/harness.hpp"
+#include "tests/startup_screens.hpp"
+
+namespace vk {
+namespace {
+
+using test::padRow;
+using test::Rig;
+using test::rowWith;
+
+TEST(Chain, ADirectStartOfAnyOtherProgramIsAFirstStartOfTutor) {
+    for (const Program p : {Program::Game, Program::Test, Program::Charts, Program::Intro}) {
+        Rig rig;
+        EXPECT_FALSE(rig.run(p));  // waits at the name prompt
+        EXPECT_EQ(rig.row(1), rowWith(1, "Velmora Keyboard Trainer")) << programName(p);
+        EXPECT_EQ(rig.row(6), rowWith(16, "│ progress, type your name and press Return.     │")) << programName(p);
+        EXPECT_EQ(rig.shared.flags[kHistoryLoadedSlot], 1);
+    }
+}
+
+TEST(Chain, OtherProgramsHandTheBlockBackToTutorsMainMenu) {
+    for (const int key : {'2', '3', '4'}) {
+        Rig rig;
+        test::returningUser(rig.shared);
+        rig.shared.flags[kSoundOffSlot] = 1;
+        rig.shared.progress[7] = 4;
+        const SharedState before = rig.shared;
+        rig.console.key(key, 0.2);
+        EXPECT_FALSE(rig.run());
+        EXPECT_EQ(rig.row(1), rowWith(1, "Main Menu" + std::string(67, ' ') + "Ann")) << char(key);
+        EXPECT_EQ(rig.row(4), rowWith(26, "│    1. Typing Trainer       │")) << char(key);
+        EXPECT_EQ(rig.shared.progress, before.progress);
+        EXPECT_EQ(rig.shared.flags, before.flags);
+        EXPECT_EQ(rig.shared.userName, "Ann");
+    }
+}
+
+TEST(Intro, PagesTurnWithTheSpacebarAndEscReturnsToTheMenu) {
+    Rig rig;
+    test::returningUser(rig.shared);
+    rig.console.key('5', 0.2);
+    EXPECT_EQ(rig.runOne(Program::Tutor), Program::Intro);
+    EXPECT_EQ(rig.runOne(Program::Intro), Program::End);  // waits on the first page
+    const auto& pages = intro::introPages();
+    EXPECT_EQ(rig.text(4, 6, static_cast<int>(pages[0].heading.size())), std::string(pages[0].heading));
+    EXPECT_NE(rig.row(25).find("Page 1 of " + std::to_string(pages.size())), std::string::npos);
+
+    Rig paging;
+    test::returningUser(paging.shared);
+    paging.console.key(' ', 0.2).key(' ', 0.2);
+    paging.runOne(Program::Intro);
+    EXPECT_EQ(paging.text(4, 6, static_cast<int>(pages[2].heading.size())), std::string(pages[2].heading));
+
+    Rig leaving;
+    test::returningUser(leaving.shared);
+    leaving.console.key(' ', 0.2).key(kKeyEsc, 0.2);
+    EXPECT_EQ(leaving.runOne(Program::Intro), Program::Tutor);
+    EXPECT_EQ(leaving.row(1), rowWith(1, "Main Menu"));
+    // Every page fits the box: at most 17 lines of at most 72 characters.
+    for (const auto& page : pages) {
+        EXPECT_LE(page.lines.size(), 17u) << page.heading;
+        for (const auto line : page.lines) EXPECT_LE(line.size(), 72u) << line;
+    }
+}
+
+}  // namespace
+}  // namespace vk

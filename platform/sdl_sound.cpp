@@ -63,13 +63,21 @@ struct SdlApi {
     decltype(&SDL_PauseAudioDevice) pauseAudioDevice = nullptr;
     decltype(&SDL_LockAudioDevice) lockAudioDevice = nullptr;
     decltype(&SDL_UnlockAudioDevice) unlockAudioDevice = nullptr;
+    void (*tlsCleanup)() = nullptr;  // optional: absent before SDL 2.0.16
 
     void* lib = nullptr;
+
+    // The device is set up on a thread of its own; what SDL keeps for that thread
+    // goes with it.
+    void cleanUpThread() const {
+        if (tlsCleanup != nullptr) tlsCleanup();
+    }
 
     // False when the library or one of the functions is missing.
     bool load() {
         lib = dlopen("libSDL2-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
         if (lib == nullptr) return false;
+        find(lib, "SDL_TLSCleanup", tlsCleanup);
         return find(lib, "SDL_SetHint", setHint) && find(lib, "SDL_InitSubSystem", initSubSystem) &&
                find(lib, "SDL_QuitSubSystem", quitSubSystem) && find(lib, "SDL_Quit", quit) &&
                find(lib, "SDL_OpenAudioDevice", openAudioDevice) &&
@@ -137,6 +145,7 @@ struct SdlSound::Device {
         sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         if (sdl.initSubSystem(SDL_INIT_AUDIO) != 0) {
             sdl.quit();
+            sdl.cleanUpThread();
             sdl.unload();
             return;
         }
@@ -154,10 +163,12 @@ struct SdlSound::Device {
             sdl.quitSubSystem(SDL_INIT_AUDIO);
             sdlStarted = false;
             sdl.quit();
+            sdl.cleanUpThread();
             sdl.unload();
             return;
         }
         sdl.pauseAudioDevice(id, 0);
+        sdl.cleanUpThread();
     }
 
     void close() {

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "common/keys.hpp"
+#include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
 #include "common/tt_fields.hpp"
 #include "tutor/tutor.hpp"
@@ -24,9 +25,6 @@ void addLine(std::string& out, std::string_view line) {
     out += line;
     out += "\r\n";
 }
-
-// Non-negative numbers carry one leading blank, negative ones their minus sign.
-std::string historyNumber(int16_t n) { return n < 0 ? std::to_string(n) : " " + std::to_string(n); }
 
 // Reads as far as the file goes; false at the first missing or garbled field.
 bool readHistory(SharedState& s, FieldReader& reader) {
@@ -105,8 +103,8 @@ void setFreshHistory(SharedState& s) {
 std::string historyText(const SharedState& s) {
     std::string out;
     addLine(out, s.userName);
-    for (int i = 1; i <= kProgressSlots; ++i) addLine(out, historyNumber(s.progress[static_cast<size_t>(i)]));
-    for (int i = 1; i <= kFlagSlots; ++i) addLine(out, historyNumber(s.flags[static_cast<size_t>(i)]));
+    for (int i = 1; i <= kProgressSlots; ++i) addLine(out, numberText(s.progress[static_cast<size_t>(i)]));
+    for (int i = 1; i <= kFlagSlots; ++i) addLine(out, numberText(s.flags[static_cast<size_t>(i)]));
     return out;
 }
 

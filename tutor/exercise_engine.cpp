@@ -19,7 +19,6 @@ namespace {
 constexpr uint8_t kBlank = 32;
 constexpr uint8_t kFrameSide = 179;    // "│"
 constexpr uint8_t kBottomBorder = 196;  // "─"
-constexpr int kFlushCount = 20;
 
 // --- screen cells -------------------------------------------------------------
 
@@ -393,7 +392,7 @@ int promptContinue(Tutor& t) {
 
 int flushAndWaitKey(Tutor& t) {
     t.rt.tone(300, 0);
-    for (int i = 0; i < kFlushCount; ++i) t.rt.inkey();
+    flushKeys(t.rt);
     return waitKey(t);
 }
 

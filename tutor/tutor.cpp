@@ -3,6 +3,7 @@
 #include "tutor/tutor.hpp"
 
 #include "common/word_file.hpp"
+#include "tutor/exercise_text.hpp"
 #include "tutor/history.hpp"
 #include "tutor/startup.hpp"
 #include "tutor/trainer.hpp"
@@ -10,9 +11,8 @@
 namespace vk::tutor {
 
 CategoryDescriptor categoryDescriptor(int category) {
-    static const int firstDrillRows[] = {0, 5, 1, 5, 1};
     if (!isCategory(category)) return {};
-    return {category, categoryName(category), categoryFile(category), firstDrillRows[category]};
+    return {category, categoryName(category), categoryFile(category), firstDrillRow(category)};
 }
 
 namespace {

@@ -251,7 +251,7 @@ void startDrills(Tutor& t) {
     ex.helpShown = 0;
     t.rt.cls();
     drillHeader(t);
-    for (FocusSlot& slot : drill.focus) slot = FocusSlot{};
+    clearFocusSlots(drill);
     t.run.wordPointer = drillStartRow(category(t));
     if (category(t) == kPunctuation) drill.skipFlag = 1;
     drawTypingBox(t);

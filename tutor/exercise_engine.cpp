@@ -47,17 +47,10 @@ void startLine(Tutor& t, int typingRow) {
     t.rt.putCode(kBlank);
 }
 
-bool isSentenceLesson(int lesson) {
-    switch (lesson) {
-    case 3: case 4: case 7: case 8: case 10: case 11: return true;
-    default: return false;
-    }
-}
-
 // Lines that end with two blanks after their final mark wrap on the second blank.
 bool twoBlankLines(const ExerciseState& ex) {
     if (ex.category != kPunctuation) return false;
-    return ex.boxMode == kDrills || (ex.boxMode == kLessonPractice && isSentenceLesson(ex.lessonNumber));
+    return ex.boxMode == kDrills || (ex.boxMode == kLessonPractice && practisesSentences(ex.lessonNumber));
 }
 
 // Line end columns exist for screen rows 0 to 10; the cursor row can leave the box when

@@ -84,13 +84,6 @@ int wrapPractice(int p, int b, int c) {
     return p;
 }
 
-bool practisesSentences(int lesson) {
-    switch (lesson) {
-    case 3: case 4: case 7: case 8: case 10: case 11: return true;
-    default: return false;
-    }
-}
-
 void sequentialPresentation(Tutor& t, int lesson) {
     const bool colonRule = isPunctuation(t) && lesson == 8;
     int& p = t.run.wordPointer;
@@ -176,6 +169,13 @@ void blankRows(Tutor& t, int firstRow, int lastRow, int col, int width) {
 }
 
 }  // namespace
+
+bool practisesSentences(int lesson) {
+    switch (lesson) {
+    case 3: case 4: case 7: case 8: case 10: case 11: return true;
+    default: return false;
+    }
+}
 
 int drillStartRow(int category) {
     switch (category) {

@@ -10,6 +10,8 @@ void selectFocusKeys(Tutor& t);
 void showFocusKeys(Tutor& t);
 void clearBoxText(Tutor& t);
 void clearWorkArea(Tutor& t);
+// Punctuation lessons whose practice lines are sentences (two blanks after a mark).
+bool practisesSentences(int lesson);
 // The drill start row of the category (18, 7, 5, 1).
 int drillStartRow(int category);
 // The row the drill cycle wraps to (5, 1, 5, 1).

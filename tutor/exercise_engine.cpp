@@ -63,19 +63,6 @@ void setLineEnd(ExerciseState& ex, int row, int col) {
 
 void readyForKey(Tutor& t) { t.run.ex.keyIntervalStart = t.rt.clock(); }
 
-void writeLessonTitle(Tutor& t, int lesson, int trailingBlanks) {
-    t.rt.print(t.run.category.name + ": ");
-    t.rt.printCodes(keyEntry(t.s, lesson));
-    t.rt.print(std::string(static_cast<size_t>(trailingBlanks), ' '));
-}
-
-void twoTones(Tutor& t) {
-    if (!soundOn(t.s)) return;
-    t.rt.tone(300, 1);
-    t.rt.tone(350, 1);
-    pause(t.rt, 0.1);
-}
-
 // --- judging -----------------------------------------------------------------
 
 int expertFactorOf(const SharedState& s, int keyIndex) {
@@ -319,6 +306,19 @@ bool controlKey(Tutor& t, int key) {
 }
 
 }  // namespace
+
+void writeLessonTitle(Tutor& t, int lesson, int trailingBlanks) {
+    t.rt.print(t.run.category.name + ": ");
+    t.rt.printCodes(keyEntry(t.s, lesson));
+    t.rt.print(std::string(static_cast<size_t>(trailingBlanks), ' '));
+}
+
+void twoTones(Tutor& t) {
+    if (!soundOn(t.s)) return;
+    t.rt.tone(300, 1);
+    t.rt.tone(350, 1);
+    pause(t.rt, 0.1);
+}
 
 BoxGeometry boxGeometry(int boxMode, int category) {
     BoxGeometry g;

@@ -17,6 +17,10 @@ BoxGeometry boxGeometry(int boxMode, int category);
 void promptBegin(Tutor& t);
 int promptContinue(Tutor& t);
 int flushAndWaitKey(Tutor& t);
+// At the cursor: "<category>: <key entry>" and the given number of blanks.
+void writeLessonTitle(Tutor& t, int lesson, int trailingBlanks);
+// The two short tones of a new lesson, when the sound is on.
+void twoTones(Tutor& t);
 int waitKey(Tutor& t);
 
 }  // namespace vk::tutor

@@ -26,9 +26,7 @@ int16_t& instructionFlag(Tutor& t, int cat, int kind) { return t.s.instructionSh
 // Row 1 of a lesson: "Alphabet Keys: a" and so on, with the name and date.
 void lessonHeader(Tutor& t) {
     t.rt.locate(1, 1, false);
-    t.rt.print(t.run.category.name + ": ");
-    t.rt.printCodes(keyEntry(t.s, t.run.ex.lessonNumber));
-    t.rt.print(std::string(19, ' '));
+    writeLessonTitle(t, t.run.ex.lessonNumber, 19);
     drawNameAndDate(t.rt, t.s);
 }
 
@@ -129,11 +127,7 @@ Stage keyPresentation(Tutor& t, TutorScreen& next) {
     ExerciseState& ex = t.run.ex;
     // The title still on the screen means an advance from practice: a new lesson.
     const uint8_t corner = t.rt.charAt(1, 1);
-    if (corner != ' ' && corner != 0 && soundOn(t.s)) {
-        t.rt.tone(300, 1);
-        t.rt.tone(350, 1);
-        pause(t.rt, 0.1);
-    }
+    if (corner != ' ' && corner != 0) twoTones(t);
     lessonHeader(t);
     t.run.wordPointer = lessonCell(t.s, ex.lessonNumber, 1) + 2;
     drawTypingBox(t);

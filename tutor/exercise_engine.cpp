@@ -141,7 +141,7 @@ bool typedKey(Tutor& t, int code) {
     if (ex.category == kAlphabet && code >= 'A' && code <= 'Z') code += 32;
     if (ex.category == kNumberKeys && code == '+') code = ' ';
     if (ex.exerciseStartTime == 0) ex.exerciseStartTime = t.rt.clock();
-    ex.expectedKey = static_cast<int16_t>(t.rt.charAt(t.rt.cursorRow() - 1, t.rt.cursorCol()) - 32);
+    ex.expectedKey = static_cast<int16_t>(text(t, t.rt.cursorRow(), t.rt.cursorCol()) - 32);
     if (code - 32 == ex.expectedKey) correctKey(t);
     else wrongKey(t);
     return echoAndWrap(t, code);

@@ -56,4 +56,10 @@ void beep(Runtime& rt, const SharedState& s) {
     if (soundOn(s)) rt.tone(300, 1);
 }
 
+void beepAndPause(Runtime& rt, const SharedState& s, double seconds) {
+    if (!soundOn(s)) return;
+    beep(rt, s);
+    pause(rt, seconds);
+}
+
 }  // namespace vk

@@ -1,4 +1,4 @@
-// The five small routines every program's screens use, with the per-program
+// The small routines every program's screens use, with the per-program
 // settings taken from the runtime.
 #pragma once
 #include <string_view>
@@ -21,5 +21,8 @@ void flushKeys(Runtime& rt);
 void pause(Runtime& rt, double seconds);
 // A 300 Hz tone of one tick when the sound is on.
 void beep(Runtime& rt, const SharedState& s);
+// The beep and then a pause of the given seconds, both only when the sound is on: the
+// answer to a key that means nothing where it was typed.
+void beepAndPause(Runtime& rt, const SharedState& s, double seconds);
 
 }  // namespace vk

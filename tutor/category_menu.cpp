@@ -158,10 +158,7 @@ MenuStep handleKey(Tutor& t, int key, TutorScreen& next) {
     if (key != '1' && key != '2') {
         t.rt.locate(promptRow(t), 33, false);
         t.rt.print(std::string(16, ' '));
-        if (soundOn(t.s)) {
-            t.rt.tone(300, 1);
-            pause(t.rt, 0.3);
-        }
+        beepAndPause(t.rt, t.s, 0.3);
         prompt(t);
         return MenuStep::NextKey;
     }

@@ -93,10 +93,7 @@ void wrongKey(Tutor& t) {
     ExerciseState& ex = t.run.ex;
     ex.lastKeyCorrect = 0;
     ++ex.errorCount;
-    if (soundOn(t.s)) {
-        t.rt.tone(300, 1);
-        pause(t.rt, 0.1);
-    }
+    beepAndPause(t.rt, t.s, 0.1);
     if (!firstKey(ex)) rateExpectedKey(t, false);
 }
 

@@ -151,10 +151,7 @@ TutorScreen answerPrompt(Tutor& t) {
         if (key == '2' || key == kKeyEsc) return TutorScreen::TrainerMenu;
         rt.cursorVisible(false);
         rt.printAt(kPromptRow, kTextColumn, std::string(16, ' '));
-        if (soundOn(t.s)) {
-            rt.tone(300, 1);
-            pause(rt, 0.3);
-        }
+        beepAndPause(rt, t.s, 0.3);
     }
 }
 

@@ -157,10 +157,7 @@ TutorScreen eraseHistory(Tutor& t) {
         }
         rt.locate(15, 33, false);
         rt.print(std::string(18, ' '));
-        if (soundOn(t.s)) {
-            beep(rt, t.s);
-            pause(rt, 0.3);
-        }
+        beepAndPause(rt, t.s, 0.3);
     }
     t.s.instructionShown = {};
     writeHistoryFile(rt, freshHistoryText());

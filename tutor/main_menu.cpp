@@ -88,10 +88,7 @@ void drawHelp(Tutor& t) {
 // A key without a meaning: a short beep, and the prompt blinks once.
 void invalidKey(Tutor& t) {
     Runtime& rt = t.rt;
-    if (soundOn(t.s)) {
-        rt.tone(300, 1);
-        pause(rt, 0.1);
-    }
+    beepAndPause(rt, t.s, 0.1);
     rt.locate(10, 31, false);
     rt.print(std::string(18, ' '));
     pause(rt, 0.3);

@@ -97,10 +97,7 @@ void showTrainerHelp(Tutor& t) {
 void rejectKey(Tutor& t, double pauseSeconds) {
     t.rt.locate(promptRow(t), 33, false);
     t.rt.print(std::string(14, ' '));
-    if (soundOn(t.s)) {
-        t.rt.tone(300, 1);
-        pause(t.rt, pauseSeconds);
-    }
+    beepAndPause(t.rt, t.s, pauseSeconds);
     prompt(t);
 }
 

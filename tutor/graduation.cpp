@@ -45,7 +45,7 @@ void graduationStep(Tutor& t, bool withWait) {
     Runtime& rt = t.rt;
     if (keyCutsShort(t)) return;
     if (withWait) {
-        rt.waitUntil(rt.clock() + 1.0);
+        pause(rt, 1.0);
         if (keyCutsShort(t)) return;
     }
     if (soundOn(t.s)) {

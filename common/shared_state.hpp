@@ -64,6 +64,7 @@ inline bool hasName(const SharedState& s) { return s.userName != "none" && !s.us
 inline int16_t& lessonPointer(SharedState& s, int c) { return s.progress[kLessonPointerBase + c]; }
 inline int16_t lessonPointer(const SharedState& s, int c) { return s.progress[kLessonPointerBase + c]; }
 inline int16_t& drillCount(SharedState& s, int c) { return s.flags[kDrillCountBase + c]; }
+inline int16_t drillCount(const SharedState& s, int c) { return s.flags[kDrillCountBase + c]; }
 
 // A lesson table cell, or 0 outside the table; words outside the list read as empty.
 int lessonCell(const SharedState& s, int row, int col);

@@ -60,7 +60,7 @@ void writeStatusRows(Tutor& t) {
     for (int c = 1; c <= 4; ++c) {
         rt.printAt(16, categoryColumn(c), bestSpeedText(s, c));
         rt.printAt(18, categoryColumn(c), countOrDashes(lessonPointer(s, c) - 1));
-        rt.printAt(19, categoryColumn(c), countOrDashes(s.flags[kDrillCountBase + c]));
+        rt.printAt(19, categoryColumn(c), countOrDashes(drillCount(s, c)));
     }
 }
 
@@ -155,7 +155,7 @@ void showCategoryReport(Tutor& t) {
     rt.printAt(24, 4, "Keys not learned    ");
     writeResultRow(rt, 17, slot(s, kBestLessonSpeedBase, c), slot(s, kBestLessonAccuracyBase, c),
                    slot(s, kLessonSpeedBase, c), slot(s, kLessonAccuracyBase, c), lessonsCompleted(s, c));
-    const int drills = s.flags[kDrillCountBase + c];
+    const int drills = drillCount(s, c);
     writeResultRow(rt, 19, slot(s, kBestDrillSpeedBase, c), slot(s, kBestDrillAccuracyBase, c),
                    slot(s, kDrillSpeedBase, c), slot(s, kDrillAccuracyBase, c),
                    drills > 0 ? formatUsing("#### ", drills) : std::string(" none"));

@@ -97,11 +97,15 @@ void wrongKey(Tutor& t) {
     if (!firstKey(ex)) rateExpectedKey(t, false);
 }
 
-void echo(Tutor& t, int code) {
+void writeEcho(Tutor& t, int code) {
     if (t.run.ex.lastKeyCorrect == 0) reverseVideo(t);
     else normalVideo(t);
     t.rt.putCode(static_cast<uint8_t>(code));
     normalVideo(t);
+}
+
+void echo(Tutor& t, int code) {
+    writeEcho(t, code);
     readyForKey(t);
 }
 
@@ -124,7 +128,7 @@ bool echoAndWrap(Tutor& t, int code) {
     }
     if (blankText(t, r, c)) {
         setLineEnd(t.run.ex, r, c + 1);
-        echo(t, code);
+        writeEcho(t, code);
         startLine(t, r + 3);
         readyForKey(t);
         return false;

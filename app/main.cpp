@@ -37,18 +37,18 @@ Outcome runSystem(const vk::CommandLine& cl, const vk::RuntimeOptions& options) 
     vk::Runtime rt(*console, sound, options);
     auto shared = std::make_unique<vk::SharedState>();
     Outcome outcome;
+    auto fail = [&](const std::string& text) {
+        console->restore();
+        sound.waitReady();
+        printError(text);
+        outcome.status = 1;
+    };
     try {
         vk::runChain(cl.start, *shared, rt);
     } catch (const vk::FatalError& e) {
-        console->restore();
-        sound.waitReady();
-        printError(e.file + ": " + e.what());
-        outcome.status = 1;
+        fail(e.file + ": " + e.what());
     } catch (const std::exception& e) {
-        console->restore();
-        sound.waitReady();
-        printError(e.what());
-        outcome.status = 1;
+        fail(e.what());
     } catch (const vk::SignalExit& e) {
         outcome.signal = e.signal;
     }

@@ -16,7 +16,6 @@ namespace vk::tutor {
 
 namespace {
 
-constexpr size_t kMaxNameLength = 20;
 constexpr int kProgressSlots = 110;
 constexpr int kFlagSlots = 250;
 constexpr const char* kHistoryName = "HIST.TT";

@@ -6,6 +6,9 @@
 
 namespace vk::tutor {
 
+// The longest name the entry field takes and the history file keeps.
+constexpr size_t kMaxNameLength = 20;
+
 void enterName(Tutor& t);
 void loadHistory(Tutor& t);
 void saveHistory(Tutor& t);

@@ -10,8 +10,6 @@ namespace vk::tutor {
 
 namespace {
 
-constexpr size_t kMaxNameLength = 20;
-
 void drawNameScreen(Tutor& t) {
     Runtime& rt = t.rt;
     drawBox(rt, 3, 10, 48);

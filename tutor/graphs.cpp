@@ -43,6 +43,22 @@ std::string repeated(std::string_view piece, int count) {
     return out;
 }
 
+// A double-line frame in colour 2 on 0 from row top to row bottom; afterwards colour
+// 15 on 0.
+void drawDoubleFrame(Runtime& rt, int top, int bottom, int left, int innerWidth) {
+    rt.color(2, 0);
+    rt.cursorVisible(false);
+    const int right = left + innerWidth + 1;
+    const std::string line = repeated("═", innerWidth);
+    rt.printAt(top, left, "╔" + line + "╗");
+    for (int r = top + 1; r <= bottom - 1; ++r) {
+        rt.printAt(r, left, "║");
+        rt.printAt(r, right, "║");
+    }
+    rt.printAt(bottom, left, "╚" + line + "╝");
+    rt.color(15, 0);
+}
+
 int barColumn(const GraphGeometry& g, int bar) {
     return static_cast<int>(roundHalfAway(2 * (bar + g.barBase) + 2));
 }
@@ -119,34 +135,10 @@ const std::string& lessonEntry(const SharedState& s, int lesson, int offset) {
 }
 
 void drawGraphFrame(Tutor& t, int top, int height, int innerWidth) {
-    Runtime& rt = t.rt;
-    rt.color(2, 0);
-    rt.cursorVisible(false);
-    const int left = 40 - innerWidth / 2;
-    const int right = left + innerWidth + 1;
-    const std::string line = repeated("═", innerWidth);
-    rt.printAt(top, left, "╔" + line + "╗");
-    for (int r = top + 1; r <= top + height - 1; ++r) {
-        rt.printAt(r, left, "║");
-        rt.printAt(r, right, "║");
-    }
-    rt.printAt(top + height, left, "╚" + line + "╝");
-    rt.color(15, 0);
+    drawDoubleFrame(t.rt, top, top + height, 40 - innerWidth / 2, innerWidth);
 }
 
-void drawScreenFrame(Tutor& t) {
-    Runtime& rt = t.rt;
-    rt.color(2, 0);
-    rt.cursorVisible(false);
-    const std::string line = repeated("═", 77);
-    rt.printAt(2, 1, "╔" + line + "╗");
-    for (int r = 3; r <= 24; ++r) {
-        rt.printAt(r, 1, "║");
-        rt.printAt(r, 79, "║");
-    }
-    rt.printAt(25, 1, "╚" + line + "╝");
-    rt.color(15, 0);
-}
+void drawScreenFrame(Tutor& t) { drawDoubleFrame(t.rt, 2, 25, 1, 77); }
 
 void drawGraphScale(Tutor& t, int scaleColumn) {
     static constexpr std::array<std::string_view, 10> kPercents{

@@ -7,6 +7,12 @@
 
 namespace vk {
 
+std::string repeated(std::string_view piece, int count) {
+    std::string out;
+    for (int i = 0; i < count; ++i) out += piece;
+    return out;
+}
+
 void drawNameAndDate(Runtime& rt, const SharedState& s, bool withDate) {
     if (!hasName(s)) return;
     const auto len = static_cast<int>(s.userName.size());
@@ -31,8 +37,7 @@ void drawBox(Runtime& rt, int top, int height, int innerWidth, int columnShift) 
     rt.cursorVisible(false);
     const int left = 40 - innerWidth / 2 + columnShift;
     const int right = static_cast<int>(roundHalfAway(41 + columnShift + innerWidth * 0.5));
-    std::string line;
-    for (int i = 0; i < innerWidth; ++i) line += "─";
+    const std::string line = repeated("─", innerWidth);
     rt.printAt(top, left, "┌" + line + "┐");
     for (int r = top + 1; r <= top + height - 1; ++r) {
         rt.printAt(r, left, "│");

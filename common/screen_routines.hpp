@@ -1,12 +1,16 @@
 // The small routines every program's screens use, with the per-program
 // settings taken from the runtime.
 #pragma once
+#include <string>
 #include <string_view>
 
 #include "common/runtime.hpp"
 #include "common/shared_state.hpp"
 
 namespace vk {
+
+// A piece of text (a frame character) written `count` times, for rules and frames.
+std::string repeated(std::string_view piece, int count);
 
 // Title at (1, 1), cursor hidden; the user name ending in column 79 unless "none";
 // the date at row 2 when wanted and its year compares above the program's threshold.

@@ -37,12 +37,6 @@ constexpr std::array<GraphGeometry, 5> kGraphs{{
 constexpr int kGraphTop = 13;
 constexpr int kGraphBottom = 24;  // level h stands at row kGraphBottom - h
 
-std::string repeated(std::string_view piece, int count) {
-    std::string out;
-    for (int i = 0; i < count; ++i) out += piece;
-    return out;
-}
-
 // A double-line frame in colour 2 on 0 from row top to row bottom; afterwards colour
 // 15 on 0.
 void drawDoubleFrame(Runtime& rt, int top, int bottom, int left, int innerWidth) {

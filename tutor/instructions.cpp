@@ -5,6 +5,8 @@
 #include <array>
 #include <string>
 
+#include "common/screen_routines.hpp"
+
 namespace vk::tutor {
 
 namespace {
@@ -12,12 +14,6 @@ namespace {
 constexpr int kTextColumn = 4;
 constexpr int kNoteColumn = 5;
 constexpr int kPictureColumn = 10;
-
-std::string repeated(std::string_view piece, int times) {
-    std::string out;
-    for (int i = 0; i < times; ++i) out += piece;
-    return out;
-}
 
 constexpr std::array<std::string_view, 4> kKeyboardPicture{
     "    1   2   3   4   5   6   7   8   9   0   -   =      ",

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/number_format.hpp"
+#include "common/screen_routines.hpp"
 #include "tutor/instructions.hpp"
 #include "tutor/trainer.hpp"
 
@@ -26,11 +27,8 @@ int slot(const SharedState& s, int base, int c) { return s.flags[base + c]; }
 int categoryColumn(int c) { return 12 * c + 21; }
 
 void drawRule(Runtime& rt, int row) {
-    std::string rule = "╟";
-    for (int i = 0; i < 77; ++i) rule += "─";
-    rule += "╢";
     rt.color(2, 0);
-    rt.printAt(row, 1, rule);
+    rt.printAt(row, 1, "╟" + repeated("─", 77) + "╢");
     rt.color(15, 0);
 }
 

@@ -4,7 +4,7 @@
 
 #include "game/game.hpp"
 #include "intro/intro.hpp"
-#include "reports/charts.hpp"
+#include "reports/reports.hpp"
 #include "tester/tester.hpp"
 #include "tutor/tutor.hpp"
 
@@ -15,8 +15,8 @@ Program runProgram(Program p, SharedState& s, Runtime& rt) {
     switch (p) {
         case Program::Tutor: return tutor::runTutor(s, rt);
         case Program::Game: return game::runGame(s, rt);
-        case Program::Test: return tester::runTester(s, rt);
-        case Program::Charts: return reports::runCharts(s, rt);
+        case Program::Tester: return tester::runTester(s, rt);
+        case Program::Reports: return reports::runReports(s, rt);
         case Program::Intro: return intro::runIntro(s, rt);
         case Program::End: break;
     }

@@ -16,8 +16,8 @@ namespace {
 std::optional<Program> programNamed(const std::string& name) {
     if (name == "tutor") return Program::Tutor;
     if (name == "game") return Program::Game;
-    if (name == "test") return Program::Test;
-    if (name == "charts") return Program::Charts;
+    if (name == "test") return Program::Tester;
+    if (name == "charts") return Program::Reports;
     if (name == "intro") return Program::Intro;
     return std::nullopt;
 }

@@ -10,8 +10,8 @@ const char* programName(Program p) {
     switch (p) {
         case Program::Tutor: return "TUTOR";
         case Program::Game: return "GAME";
-        case Program::Test: return "TEST";
-        case Program::Charts: return "CHARTS";
+        case Program::Tester: return "TEST";
+        case Program::Reports: return "CHARTS";
         case Program::Intro: return "INTRO";
         case Program::End: break;
     }
@@ -21,12 +21,12 @@ const char* programName(Program p) {
 const ProgramSettings& settingsFor(Program p) {
     static const ProgramSettings tutor{"1988", 20, false};
     static const ProgramSettings game{"1988", 16, true};
-    static const ProgramSettings test{"1986", 20, true};
-    static const ProgramSettings charts{"1988", 20, false};
+    static const ProgramSettings tester{"1986", 20, true};
+    static const ProgramSettings reports{"1988", 20, false};
     switch (p) {
         case Program::Game: return game;
-        case Program::Test: return test;
-        case Program::Charts: return charts;
+        case Program::Tester: return tester;
+        case Program::Reports: return reports;
         default: return tutor;
     }
 }

@@ -19,7 +19,7 @@ namespace vk {
 constexpr double kTicksPerSecond = 1193182.0 / 65536.0;  // 18.2065
 constexpr double kForever = std::numeric_limits<double>::infinity();
 
-enum class Program { Tutor, Game, Test, Charts, Intro, End };
+enum class Program { Tutor, Game, Tester, Reports, Intro, End };
 const char* programName(Program p);
 
 // A file fault that ends the system: the terminal is restored first, then one line

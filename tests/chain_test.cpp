@@ -14,7 +14,7 @@ using test::Rig;
 using test::rowWith;
 
 TEST(Chain, ADirectStartOfAnyOtherProgramIsAFirstStartOfTutor) {
-    for (const Program p : {Program::Game, Program::Test, Program::Charts, Program::Intro}) {
+    for (const Program p : {Program::Game, Program::Tester, Program::Reports, Program::Intro}) {
         Rig rig;
         EXPECT_FALSE(rig.run(p));  // waits at the name prompt
         EXPECT_EQ(rig.row(1), rowWith(1, "Velmora Keyboard Trainer")) << programName(p);

@@ -27,8 +27,8 @@ TEST(CommandLine, OptionsAndTheirValues) {
     EXPECT_FALSE(plain.noAudio);
     EXPECT_FALSE(plain.seed);
 
-    const std::pair<const char*, Program> programs[]{{"tutor", Program::Tutor}, {"test", Program::Test},
-                                                     {"charts", Program::Charts}, {"intro", Program::Intro}};
+    const std::pair<const char*, Program> programs[]{{"tutor", Program::Tutor}, {"test", Program::Tester},
+                                                     {"charts", Program::Reports}, {"intro", Program::Intro}};
     for (const auto& [name, p] : programs) EXPECT_EQ(parse({"--program", name}).start, p) << name;
     EXPECT_TRUE(parse({"--help"}).help);
     EXPECT_TRUE(parse({"--version"}).version);

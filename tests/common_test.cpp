@@ -135,7 +135,7 @@ TEST_F(RoutinesTest, DrawBoxCoversItsColumns) {
 TEST(Routines, HeaderNameAndDateThreshold) {
     struct Case { const char* date; Program program; bool shown; };
     const Case cases[] = {{"01-01-1980", Program::Tutor, false}, {"03-15-1990", Program::Tutor, true},
-                          {"03-15-1988", Program::Tutor, false}, {"03-15-1987", Program::Test, true}};
+                          {"03-15-1988", Program::Tutor, false}, {"03-15-1987", Program::Tester, true}};
     for (const auto& c : cases) {
         test::TempDir home;
         HeadlessConsole console(36000, c.date);

@@ -68,7 +68,7 @@ TEST(MainMenu, KeysLeadWhereTheirStateSays) {
         {false, kKeyF1, TutorScreen::MainMenuHelp},  {true, kKeyF1, TutorScreen::MainMenuEntry},
         {false, kKeyF2, TutorScreen::MainMenuHelp},  {false, '1', TutorScreen::TrainerMenu},
         {true, '1', TutorScreen::TrainerMenu},       {true, '2', TutorScreen::StartGame},
-        {true, '4', TutorScreen::StartCharts},       {false, '5', TutorScreen::StartIntro},
+        {true, '4', TutorScreen::StartReports},       {false, '5', TutorScreen::StartIntro},
     };
     for (const KeyCase& c : cases) {
         Rig rig;
@@ -89,7 +89,7 @@ TEST(MainMenu, AnInvalidKeyBeepsAndBlinksThePrompt) {
         returningUser(rig.shared);
         rig.console.key(c.key, 0.5).key('7', 0.2).key('3', 1.0);
         Tutor t{rig.rt, rig.shared, {}};
-        EXPECT_EQ(c.onHelp ? tutor::mainMenuHelp(t) : tutor::mainMenuEntry(t), TutorScreen::StartTest);
+        EXPECT_EQ(c.onHelp ? tutor::mainMenuHelp(t) : tutor::mainMenuEntry(t), TutorScreen::StartTester);
         const auto tones = rig.tones();
         ASSERT_EQ(tones.size(), 1u) << c.key << ": the key typed during the blink is flushed";
         EXPECT_NEAR(tones[0].at, 0.5, 1e-6);

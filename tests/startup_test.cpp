@@ -112,7 +112,7 @@ TEST(TypeAhead, ADigitActsWithoutDrawingTheMenu) {
         int key;
         TutorScreen want;
     };
-    for (const Case c : {Case{'1', TutorScreen::TrainerMenu}, Case{'3', TutorScreen::StartTest},
+    for (const Case c : {Case{'1', TutorScreen::TrainerMenu}, Case{'3', TutorScreen::StartTester},
                          Case{'5', TutorScreen::StartIntro}}) {
         Rig rig;
         returningUser(rig.shared);
@@ -129,7 +129,7 @@ TEST(TypeAhead, ADigitWaitingAtMenuEntryActsWithoutDrawing) {
     returningUser(rig.shared);
     rig.console.key('4');
     Tutor t{rig.rt, rig.shared, {}};
-    EXPECT_EQ(tutor::mainMenuEntry(t), TutorScreen::StartCharts);
+    EXPECT_EQ(tutor::mainMenuEntry(t), TutorScreen::StartReports);
     EXPECT_EQ(rig.row(4), padRow(""));
 }
 
@@ -192,8 +192,8 @@ TEST(HandOver, EachChoiceClearsAndWritesTheDestinationsTitle) {
         Program to;
         const char* title;
     };
-    for (const Case c : {Case{'2', Program::Game, "Keys-GO!"}, Case{'3', Program::Test, "Typing Tester"},
-                         Case{'4', Program::Charts, "Reports Menu"}, Case{'5', Program::Intro, "Introduction"}}) {
+    for (const Case c : {Case{'2', Program::Game, "Keys-GO!"}, Case{'3', Program::Tester, "Typing Tester"},
+                         Case{'4', Program::Reports, "Reports Menu"}, Case{'5', Program::Intro, "Introduction"}}) {
         Rig rig;
         returningUser(rig.shared);
         rig.console.key(c.key, 0.5);

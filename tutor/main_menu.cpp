@@ -117,8 +117,8 @@ std::optional<TutorScreen> handleKey(Tutor& t, int key) {
             break;
         case '1': return TutorScreen::TrainerMenu;
         case '2': return TutorScreen::StartGame;
-        case '3': return TutorScreen::StartTest;
-        case '4': return TutorScreen::StartCharts;
+        case '3': return TutorScreen::StartTester;
+        case '4': return TutorScreen::StartReports;
         case '5': return TutorScreen::StartIntro;
         case 's':
         case 'S': switchSound(t); return std::nullopt;

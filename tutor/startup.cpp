@@ -65,8 +65,8 @@ TutorScreen handOver(Tutor& t, TutorScreen to) {
     const char* title = "";
     switch (to) {
         case TutorScreen::StartGame: title = "Keys-GO!"; break;
-        case TutorScreen::StartTest: title = "Typing Tester"; break;
-        case TutorScreen::StartCharts: title = "Reports Menu"; break;
+        case TutorScreen::StartTester: title = "Typing Tester"; break;
+        case TutorScreen::StartReports: title = "Reports Menu"; break;
         case TutorScreen::StartIntro: title = "Introduction"; break;
         default: return to;
     }

@@ -44,8 +44,8 @@ Program runTutor(SharedState& s, Runtime& rt) {
             case TutorScreen::EraseHistory: next = eraseHistory(t); break;
             case TutorScreen::Exit: exitTutor(t); return Program::End;
             case TutorScreen::StartGame: handOver(t, next); return Program::Game;
-            case TutorScreen::StartTest: handOver(t, next); return Program::Test;
-            case TutorScreen::StartCharts: handOver(t, next); return Program::Charts;
+            case TutorScreen::StartTester: handOver(t, next); return Program::Tester;
+            case TutorScreen::StartReports: handOver(t, next); return Program::Reports;
             case TutorScreen::StartIntro: handOver(t, next); return Program::Intro;
         }
     }

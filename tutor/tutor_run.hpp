@@ -127,8 +127,8 @@ enum class TutorScreen {
     EraseHistory,
     Exit,
     StartGame,
-    StartTest,
-    StartCharts,
+    StartTester,
+    StartReports,
     StartIntro,
 };
 

@@ -1,12 +1,12 @@
 // Its screens come with a later change; until then the program passes the start
 // check and goes straight back to TUTOR.
-#include "reports/charts.hpp"
+#include "reports/reports.hpp"
 
 #include "common/hand_over.hpp"
 
 namespace vk::reports {
 
-Program runCharts(SharedState& s, Runtime& rt) {
+Program runReports(SharedState& s, Runtime& rt) {
     if (startedDirectly(s)) return Program::Tutor;
     return handBackToTutor(rt);
 }

@@ -97,6 +97,9 @@ TEST(NameEntry, EndsWithANameOrNone) {
         {{'A', 'n', 'n', ' ', 'L', 'e', 'e', '\r'}, "Ann Lee"},
         {{'A', kKeyBackspace, '\r'}, "none"},
         {{'n', 'o', 'n', 'e', '\r'}, "none"},
+        // Trailing blanks are dropped when the file is read back, so they go now.
+        {{'A', 'n', 'n', ' ', ' ', '\r'}, "Ann"},
+        {{'n', 'o', 'n', 'e', ' ', '\r'}, "none"},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -255,7 +258,8 @@ TEST(History, NoNameWritesNoFile) {
         std::vector<int> keys;
     };
     const std::vector<Case> cases = {
-        {"Return", {'\r'}}, {"blank", {' '}}, {"Esc", {kKeyEsc}}, {"typed none", {'n', 'o', 'n', 'e', '\r'}}};
+        {"Return", {'\r'}}, {"blank", {' '}}, {"Esc", {kKeyEsc}}, {"typed none", {'n', 'o', 'n', 'e', '\r'}},
+        {"typed none and a blank", {'n', 'o', 'n', 'e', ' ', '\r'}}};
     for (const Case& c : cases) {
         Rig rig;
         for (const int k : c.keys) rig.console.key(k, 0.2);

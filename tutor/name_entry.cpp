@@ -60,6 +60,9 @@ void enterName(Tutor& t) {
             return;
         }
         if (key == kKeyReturn) {
+            // The history reader drops trailing blanks, so a name keeps none of them: what
+            // is written then reads back as the same name, and "none " stays no name.
+            while (!name.empty() && name.back() == ' ') name.pop_back();
             if (name.empty()) name = "none";
             return;
         }

@@ -57,26 +57,27 @@ struct NameCase {
     std::vector<int> keys;
     std::string field;  // row 11, columns 30-49
     int cursorCol;
-    std::string name;
+    std::string name;  // as Return leaves it
 };
 
 TEST(NameEntry, FieldFollowsTheEditingRules) {
     const std::vector<NameCase> cases = {
         {"backspace", {'A', 'n', 'n', 'a', kKeyBackspace}, "Ann-----------------", 33, "Ann"},
-        {"backspace to empty", {'A', kKeyBackspace}, "--------------------", 30, ""},
+        {"backspace to empty", {'A', kKeyBackspace}, "--------------------", 30, "none"},
         {"backspace on empty", {kKeyBackspace, 'B'}, "B-------------------", 31, "B"},
         {"ignored keys",
          {kKeyF1, kKeyF2, ',', '"', '{', '|', kKeyLeft, kKeyTab, 'B', 'o'},
          "Bo------------------", 32, "Bo"},
         {"blank inside", {'A', ' ', 'B'}, "A B-----------------", 33, "A B"},
         {"twenty", std::vector<int>(20, 'x'), "xxxxxxxxxxxxxxxxxxxx", 50, std::string(20, 'x')},
-        {"twenty-first clears", std::vector<int>(21, 'x'), "--------------------", 30, ""},
+        {"twenty-first clears", std::vector<int>(21, 'x'), "--------------------", 30, "none"},
     };
     for (const NameCase& c : cases) {
         Rig rig;
         for (const int k : c.keys) rig.console.key(k, 0.1);
+        rig.console.key('\r', 0.1);  // Return writes nothing: the field stays as the keys left it
         Tutor t{rig.rt, rig.shared, {}};
-        EXPECT_THROW(tutor::enterName(t), ScriptEnd) << c.what;
+        tutor::enterName(t);
         EXPECT_EQ(rig.text(11, 30, 20), c.field) << c.what;
         EXPECT_EQ(rig.rt.cursorRow(), 11) << c.what;
         EXPECT_EQ(rig.rt.cursorCol(), c.cursorCol) << c.what;
@@ -403,6 +404,14 @@ TEST(SaveOnSignal, ASignalOnTheMenuSavesTheHistory) {
     ASSERT_TRUE(text);
     EXPECT_EQ(crlfLines(*text).size(), 361u);
     EXPECT_EQ(text->substr(0, 5), "Ann\r\n");
+}
+
+// No name has been given until the entry ends, so nothing half-typed is kept.
+TEST(SaveOnSignal, ASignalDuringTheNameEntrySavesNothing) {
+    Rig rig;
+    rig.console.type("Bo", 0.2).signal(SIGINT, 0.2);
+    EXPECT_TRUE(rig.run());
+    EXPECT_FALSE(std::filesystem::exists(rig.historyFile()));
 }
 
 // Exit clears the history-loaded slot before it flushes the keys; a signal read by

@@ -47,6 +47,7 @@ SharedState markedState() {
     s.userName = "Ann Lee";
     for (int i = 1; i <= 110; ++i) s.progress[static_cast<size_t>(i)] = static_cast<int16_t>(i);
     for (int i = 1; i <= 250; ++i) s.flags[static_cast<size_t>(i)] = static_cast<int16_t>(i % 2 ? -i : i);
+    for (int c = 1; c <= 4; ++c) lessonPointer(s, c) = static_cast<int16_t>(c + 1);  // inside every course
     return s;
 }
 
@@ -234,7 +235,7 @@ TEST(History, FaultsKeepWhatWasReadAndFallBack) {
         EXPECT_EQ(s.flags[kHistoryLoadedSlot], 1) << c.what;
         for (int i = 1; i <= 110; ++i) {
             int16_t want = i <= c.lastProgress ? static_cast<int16_t>(i) : 0;
-            if (i >= 95 && i <= 98 && want == 0) want = 1;
+            if (i >= 95 && i <= 98) want = i <= c.lastProgress ? static_cast<int16_t>(i - 93) : 1;
             EXPECT_EQ(s.progress[i], want) << c.what << " progress " << i;
         }
         for (int i = 1; i <= 250; ++i) {
@@ -242,6 +243,27 @@ TEST(History, FaultsKeepWhatWasReadAndFallBack) {
             const int16_t want = i <= c.lastFlag ? static_cast<int16_t>(i % 2 ? -i : i) : 0;
             EXPECT_EQ(s.flags[i], want) << c.what << " flags " << i;
         }
+    }
+}
+
+// Every screen then agrees on the pointers, the status report among them, which is
+// shown before any category menu is opened.
+TEST(History, LessonPointersOutsideTheCourseAreTakenAsItsNearestEnd) {
+    struct Case {
+        int16_t stored[4];
+        int16_t kept[4];
+    } cases[] = {
+        {{30, 500, 11, 18}, {24, 12, 11, 18}},
+        {{-3, 0, 1, 32767}, {1, 1, 1, 18}},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        SharedState stored = markedState();
+        for (int k = 1; k <= 4; ++k) lessonPointer(stored, k) = c.stored[k - 1];
+        writeFile(rig.historyFile(), tutor::historyText(stored));
+        Tutor t{rig.rt, rig.shared, {}};
+        tutor::loadHistory(t);
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(lessonPointer(rig.shared, k), c.kept[k - 1]) << c.stored[k - 1];
     }
 }
 

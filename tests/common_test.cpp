@@ -88,6 +88,18 @@ TEST(FieldReader, FieldRules) {
     EXPECT_FALSE(r.text().has_value());
 }
 
+// A quoted field runs to the next double quote, over line ends; one never closed runs
+// to the end of the file.
+TEST(FieldReader, AQuotedFieldRunsToTheNextQuote) {
+    FieldReader r("\"two\r\nlines\" x,next\r\n\"open,\r\nend");
+    EXPECT_EQ(r.text(), "two\r\nlines");
+    EXPECT_EQ(r.lineNumber(), 2);
+    EXPECT_EQ(r.text(), "next");
+    EXPECT_EQ(r.lineNumber(), 3);
+    EXPECT_EQ(r.text(), "open,\r\nend");
+    EXPECT_TRUE(r.atEnd());
+}
+
 TEST(FieldReader, NumbersThatAreNotNumbersFail) {
     FieldReader r("1.25\r\nabc\r\n99999\r\n 7 \r\n");
     EXPECT_DOUBLE_EQ(*r.real(), 1.25);

@@ -99,7 +99,8 @@ void writeChoices(Tutor& t) {
 void writeSelect(Tutor& t) {
     Runtime& rt = t.rt;
     rt.printAt(kPromptRow, kTextColumn, "   select ");
-    if (soundOn(t.s)) {
+    // A build-up cut short by a key ends silently, these two tones with it.
+    if (soundOn(t.s) && !t.run.skipPauses) {
         rt.tone(100, 2);
         rt.tone(100, 2);
         pause(rt, 0.1);

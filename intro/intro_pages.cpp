@@ -62,4 +62,20 @@ const std::vector<IntroPage>& introPages() {
     return pages;
 }
 
+const IntroPage& introHelp() {
+    static const IntroPage help{
+        "Keys of the introduction",
+        {"     These keys turn the pages of the introduction:",
+         "",
+         "       SPACEBAR    the next page; on the last page, back to the menu",
+         "       Return      the same as the SPACEBAR",
+         "       Right, Down the next page",
+         "       Left, Up    the page before",
+         "       F1          this help, and F1 again back to the page",
+         "       Esc         back to the main menu",
+         "",
+         "     Any other key only beeps."}};
+    return help;
+}
+
 }  // namespace vk::intro

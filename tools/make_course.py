@@ -57,12 +57,17 @@ def course_files():
 
 
 def broken_copy(files, lessons):
-    """The files once more with one rule broken, for the checker's own test: the
-    third alphabet lesson (K) gets a practice word with the untaught letter z."""
+    """The files once more with two rules broken, for the checker's own test: the
+    third alphabet lesson (K) gets a practice word with the untaught letter z, and
+    the comma lesson a long presentation entry, after which a random presentation
+    can end at 29 keystrokes ("k,k, one, two oh, No, thanks.")."""
     broken = dict(files)
     alphabet = copy.deepcopy(lessons["ALP.TT"])
     alphabet[2].practice[5] = "zeal"
     broken["ALP.TT"] = word_file_lines(alphabet)
+    punctuation = copy.deepcopy(lessons["PUN.TT"])
+    punctuation[3].presentation.append("No, thanks.")
+    broken["PUN.TT"] = word_file_lines(punctuation, punctuation=True)
     return broken
 
 

@@ -6,7 +6,7 @@
 source "$(dirname "$0")/common.bash"
 
 early_esc() {
-    start_velmora --after 0.6
+    start_velmora --after 1
     sleep 0.2
     tm send-keys -t "$PANE" Escape
     wait_exit 3

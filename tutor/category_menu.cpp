@@ -12,8 +12,6 @@ namespace vk::tutor {
 
 namespace {
 
-enum class MenuStep { NextKey, Redraw, Leave };
-
 int lessonCount(const Tutor& t) { return kLessonsPerCategory[t.run.category.number]; }
 int16_t pointerOf(const Tutor& t) { return lessonPointer(t.s, t.run.category.number); }
 

@@ -4,9 +4,9 @@
 #include <string>
 
 #include "common/number_format.hpp"
+#include "common/progress.hpp"
 #include "common/screen_routines.hpp"
 #include "reports/category_tables.hpp"
-#include "reports/report_frame.hpp"
 #include "reports/reports_screens.hpp"
 
 namespace vk::reports {
@@ -37,18 +37,18 @@ void writeResults(Runtime& rt, int row, int best, int bestAccuracy, int speed, i
 }
 
 // Nothing is written for a pointer outside the course (0, or beyond its end).
-std::string lessonsCompleted(const SharedState& s, int c) {
-    const int pointer = lessonPointer(s, c);
-    if (pointer == kLessonsPerCategory[c] + 1) return " all";
-    if (pointer == 1) return " none";
-    if (pointer > 1 && pointer <= kLessonsPerCategory[c]) return formatUsing("#### ", pointer - 1);
+std::string completedText(const SharedState& s, int c) {
+    const int done = lessonsCompleted(s, c);
+    if (courseCompleted(s, c)) return " all";
+    if (done == 0) return " none";
+    if (done > 0 && done < kLessonsPerCategory[c]) return formatUsing("#### ", done);
     return {};
 }
 
 void writeKeyLists(Runtime& rt, const SharedState& s, int c) {
     std::array<std::string, 4> rows;
     for (int k = 1; k <= kKeysPerCategory[c]; ++k) {
-        const auto cls = learningClass(s.progress[kKeyBase[c] + k]);
+        const auto cls = learningClass(keyGraphLevel(s, c, k));
         if (cls == LearningClass::None) continue;
         rows[static_cast<size_t>(cls)] += keyName(c, k) + " ";
     }
@@ -66,14 +66,14 @@ void drawCategoryReport(Reports& r, int c) {
     rt.cls();
     rt.color(15, 0);
     drawHeader(rt, s, "Reports Menu: " + numberText(c + 2) + ". " + name);
-    drawReportFrame(rt);
+    drawDoubleFrame(rt, 6, 18, 1, 77);
     drawTexts(rt, kCategoryTexts);
     rt.printAt(8, 4, name + " Report");
-    for (const int row : {9, 11, 13}) drawReportRule(rt, row);
+    for (const int row : {9, 11, 13}) drawRule(rt, row);
     rt.printAt(10, 4, "All " + name + " lessons");
     writeResults(rt, 10, flag(s, kBestLessonSpeedBase, c), flag(s, kBestLessonAccuracyBase, c),
                  flag(s, kLessonSpeedBase, c), flag(s, kLessonAccuracyBase, c));
-    rt.printAt(10, 68, lessonsCompleted(s, c));
+    rt.printAt(10, 68, completedText(s, c));
     writeResults(rt, 12, flag(s, kBestDrillSpeedBase, c), flag(s, kBestDrillAccuracyBase, c),
                  flag(s, kDrillSpeedBase, c), flag(s, kDrillAccuracyBase, c));
     const int drills = drillCount(s, c);

@@ -7,6 +7,8 @@
 
 #include "common/runtime.hpp"
 #include "common/shared_state.hpp"
+#include "common/tester_scores.hpp"
+#include "common/title_list.hpp"
 #include "reports/pending_shared.hpp"
 
 namespace vk::reports {
@@ -19,7 +21,7 @@ struct ReportsRun {
     int reportNumber = 0;
     int helpShown = 0;
     int key = 0;  // the key being dispatched
-    TesterScores scores;
+    TesterScoreTable scores{};
     TitleList titles;
 };
 

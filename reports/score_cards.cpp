@@ -5,7 +5,6 @@
 
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
-#include "reports/report_frame.hpp"
 #include "reports/reports_screens.hpp"
 
 namespace vk::reports {
@@ -25,17 +24,11 @@ constexpr std::array<ScreenText, 8> kGameCardTexts{{
 
 std::string score(long n) { return n > 0 ? formatUsing("########", n) : std::string("   -----"); }
 
-// Test fields as the tester score table numbers them.
-enum TesterField { kTestWords = 1, kErrors, kAccuracy, kAverageSpeed, kBestSpeed, kBestAccuracy, kWordsTyped };
-
 void drawTesterFrame(Runtime& rt) {
+    drawDoubleFrame(rt, 6, 18, 1, 78);
     rt.color(2, 0);
-    rt.printAt(6, 1, "╔" + repeated("═", 78) + "╗");
-    for (int row = 7; row <= 17; ++row) {
-        rt.printAt(row, 1, "║");
-        rt.printAt(row, 79, " ║");
-    }
-    rt.printAt(18, 1, "╚" + repeated("═", 78) + "╝");
+    // TEST's card leaves column 79 alone; this one blanks it beside each side row.
+    for (int row = 7; row <= 17; ++row) rt.printAt(row, 79, " ");
     rt.printAt(9, 1, "╟" + repeated("─", 33) + "┬" + repeated("─", 13) + "┬" + repeated("─", 30) + "╢");
     for (int row = 10; row <= 17; ++row) {
         rt.printAt(row, 35, "│");
@@ -54,8 +47,10 @@ std::string countText(int n, bool taken, const char* pattern, const char* dash, 
 
 // Unlike TEST's own card, the best performance needs no minimum of words typed and
 // the average speed does not look at the accuracy.
-void writeTesterRow(Runtime& rt, int test, const std::array<int16_t, 8>& f) {
+void writeTesterRow(Runtime& rt, int test, const std::array<double, 8>& fields) {
     const int row = 9 + test;
+    std::array<int, 8> f{};
+    for (size_t i = 1; i < f.size(); ++i) f[i] = static_cast<int>(roundHalfAway(fields[i]));
     const bool taken = f[kTestWords] != 0;
     if (f[kBestAccuracy] > 0 && f[kBestSpeed] > 0) {
         rt.printAt(row, 36, formatUsing("### wpm ", f[kBestSpeed]) + formatUsing("###%", f[kBestAccuracy]));
@@ -64,9 +59,9 @@ void writeTesterRow(Runtime& rt, int test, const std::array<int16_t, 8>& f) {
     }
     rt.printAt(row, 50, f[kTestWords] > 0 ? formatUsing("####", f[kTestWords]) : std::string("   -"));
     rt.printAt(row, 55, countText(f[kWordsTyped], taken, "####", "   -", "   0"));
-    rt.printAt(row, 61, countText(f[kErrors], taken, "####", "   -", "   0"));
+    rt.printAt(row, 61, countText(f[kTestErrors], taken, "####", "   -", "   0"));
     rt.printAt(row, 67, countText(f[kAverageSpeed], taken, "### wpm", "   -   ", "   0   "));
-    rt.printAt(row, 75, countText(f[kAccuracy], taken, "###%", "  - ", "  0 "));
+    rt.printAt(row, 75, countText(f[kTestAccuracy], taken, "###%", "  - ", "  0 "));
 }
 
 }  // namespace
@@ -78,9 +73,9 @@ void drawGameCard(Reports& r) {
     rt.cls();
     rt.color(15, 0);
     drawHeader(rt, r.s, "Reports Menu:  7. Keys-GO!");
-    drawReportFrame(rt);
+    drawDoubleFrame(rt, 6, 18, 1, 77);
     drawTexts(rt, kGameCardTexts);
-    drawReportRule(rt, 9);
+    drawRule(rt, 9);
     // A negative score shows as dashes but still counts in the totals.
     long recordTotal = 0;
     long lastTotal = 0;
@@ -115,7 +110,7 @@ void drawTesterCard(Reports& r, int titleKey) {
     rt.printAt(8, 3, "Report Card                       Performance  Words Typed Errors Speed Accy");
     for (int test = 1; test <= 8; ++test) {
         rt.locate(9 + test, 3);
-        rt.printCodes(r.run.titles[static_cast<size_t>(test)]);
+        rt.printCodes(r.run.titles.slots[static_cast<size_t>(test)]);
         writeTesterRow(rt, test, r.run.scores[static_cast<size_t>(test)]);
     }
 }

@@ -3,9 +3,10 @@
 #include <array>
 #include <string>
 
+#include "common/key_graph.hpp"
 #include "common/number_format.hpp"
+#include "common/progress.hpp"
 #include "common/screen_routines.hpp"
-#include "reports/report_frame.hpp"
 #include "reports/reports_screens.hpp"
 
 namespace vk::reports {
@@ -33,21 +34,21 @@ void beginReport(Reports& r, int number, const char* title) {
     rt.cls();
     rt.color(15, 0);
     drawHeader(rt, r.s, title);
-    drawReportFrame(rt);
+    drawDoubleFrame(rt, 6, 18, 1, 77);
 }
 
-std::string countText(int n) { return n == 0 ? std::string(" --") : formatUsing("###    ", n); }
+// Lessons or drills done, as a count or dashes for none.
+std::string countText(int n, bool none) { return none ? std::string(" --") : formatUsing("###    ", n); }
 
 void writeCategoryColumn(Runtime& rt, const SharedState& s, int c) {
     const int col = categoryColumn(c);
-    const auto best = bestSpeedWithNoErrors(s, c);
+    const auto best = bestCleanSpeed(s, c);
     rt.printAt(9, col, best ? formatUsing("### wpm", *best) : std::string(" --    "));
-    const int pointer = lessonPointer(s, c);
-    rt.printAt(11, col, pointer < 2 ? std::string(" --") : formatUsing("###    ", pointer - 1));
-    rt.printAt(12, col, countText(drillCount(s, c)));
-    std::array<int, 5> counts{};
-    for (int k = 1; k <= kKeysPerCategory[c]; ++k)
-        ++counts[static_cast<size_t>(learningClass(s.progress[kKeyBase[c] + k]))];
+    const int lessons = lessonsCompleted(s, c);
+    rt.printAt(11, col, countText(lessons, lessons < 1));
+    const int drills = drillCount(s, c);
+    rt.printAt(12, col, countText(drills, drills == 0));
+    const std::array<int, 4> counts = learningClassCounts(s, c);
     for (int cls = 0; cls < 4; ++cls) {
         const int n = counts[static_cast<size_t>(cls)];
         rt.printAt(14 + cls, col + 1, n == 0 ? std::string("--") : formatUsing("##", n));
@@ -60,21 +61,15 @@ void drawStatusReport(Reports& r) {
     Runtime& rt = r.rt;
     beginReport(r, 1, "Reports Menu:  1. Status Report");
     drawTexts(rt, kStatusTexts);
-    drawReportRule(rt, 8);
-    drawReportRule(rt, 13);
+    drawRule(rt, 8);
+    drawRule(rt, 13);
     for (int c = 1; c <= 4; ++c) writeCategoryColumn(rt, r.s, c);
 }
 
 void drawProgressGraph(Reports& r) {
     Runtime& rt = r.rt;
     beginReport(r, 2, "Reports Menu:  2. Progress Graph");
-    rt.printAt(17, 4, "abcdefghijklmnopqrstuvwxyz   LR.,;'\":/?!   0123456789   $#%&(-=+*<^@[{_\\|");
-    rt.color(2, 0);
-    rt.printAt(18, 1, "╚══Alphabet═════════════════════Punctuation═══Numbers══════Symbols════════════╝");
-    rt.color(12, 0);
-    for (int k = 1; k <= 73; ++k)
-        for (int h = 1; h <= 10 && h <= r.s.progress[k]; ++h) rt.printAt(17 - h, k + 3, "░");
-    rt.color(15, 0);
+    drawKeyBarGraph(rt, r.s, 18);
 }
 
 }  // namespace vk::reports

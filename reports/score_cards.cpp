@@ -5,6 +5,7 @@
 
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
+#include "common/tester_card.hpp"
 #include "reports/reports_screens.hpp"
 
 namespace vk::reports {
@@ -23,46 +24,6 @@ constexpr std::array<ScreenText, 8> kGameCardTexts{{
 }};
 
 std::string score(long n) { return n > 0 ? formatUsing("########", n) : std::string("   -----"); }
-
-void drawTesterFrame(Runtime& rt) {
-    drawDoubleFrame(rt, 6, 18, 1, 78);
-    rt.color(2, 0);
-    // TEST's card leaves column 79 alone; this one blanks it beside each side row.
-    for (int row = 7; row <= 17; ++row) rt.printAt(row, 79, " ");
-    rt.printAt(9, 1, "╟" + repeated("─", 33) + "┬" + repeated("─", 13) + "┬" + repeated("─", 30) + "╢");
-    for (int row = 10; row <= 17; ++row) {
-        rt.printAt(row, 35, "│");
-        rt.printAt(row, 49, "│");
-    }
-    rt.printAt(18, 35, "╧");
-    rt.printAt(18, 49, "╧");
-    rt.color(15, 0);
-}
-
-// A count that is 0 shows a dash for a test never taken and a 0 for one that was.
-std::string countText(int n, bool taken, const char* pattern, const char* dash, const char* zero) {
-    if (n > 0) return formatUsing(pattern, n);
-    return taken ? zero : dash;
-}
-
-// Unlike TEST's own card, the best performance needs no minimum of words typed and
-// the average speed does not look at the accuracy.
-void writeTesterRow(Runtime& rt, int test, const std::array<double, 8>& fields) {
-    const int row = 9 + test;
-    std::array<int, 8> f{};
-    for (size_t i = 1; i < f.size(); ++i) f[i] = static_cast<int>(roundHalfAway(fields[i]));
-    const bool taken = f[kTestWords] != 0;
-    if (f[kBestAccuracy] > 0 && f[kBestSpeed] > 0) {
-        rt.printAt(row, 36, formatUsing("### wpm ", f[kBestSpeed]) + formatUsing("###%", f[kBestAccuracy]));
-    } else {
-        rt.printAt(row, 36, "   -     -  ");
-    }
-    rt.printAt(row, 50, f[kTestWords] > 0 ? formatUsing("####", f[kTestWords]) : std::string("   -"));
-    rt.printAt(row, 55, countText(f[kWordsTyped], taken, "####", "   -", "   0"));
-    rt.printAt(row, 61, countText(f[kTestErrors], taken, "####", "   -", "   0"));
-    rt.printAt(row, 67, countText(f[kAverageSpeed], taken, "### wpm", "   -   ", "   0   "));
-    rt.printAt(row, 75, countText(f[kTestAccuracy], taken, "###%", "  - ", "  0 "));
-}
 
 }  // namespace
 
@@ -105,14 +66,8 @@ void drawTesterCard(Reports& r, int titleKey) {
         rt.cursorVisible(false);
         drawNameAndDate(rt, r.s);
     }
-    drawTesterFrame(rt);
-    rt.printAt(7, 3, "Typing Tester                        Best      Test  Words        Average   ");
-    rt.printAt(8, 3, "Report Card                       Performance  Words Typed Errors Speed Accy");
-    for (int test = 1; test <= 8; ++test) {
-        rt.locate(9 + test, 3);
-        rt.printCodes(r.run.titles.slots[static_cast<size_t>(test)]);
-        writeTesterRow(rt, test, r.run.scores[static_cast<size_t>(test)]);
-    }
+    drawTesterCardFrame(rt, TesterCardKind::Reports);
+    drawTesterCardValues(rt, r.run.titles, r.run.scores, TesterCardKind::Reports);
 }
 
 void showZeroingNote(Reports& r) {

@@ -5,6 +5,7 @@
 
 #include "common/number_format.hpp"
 #include "common/progress.hpp"
+#include "common/report_rows.hpp"
 #include "common/screen_routines.hpp"
 #include "reports/category_tables.hpp"
 #include "reports/reports_screens.hpp"
@@ -22,19 +23,6 @@ constexpr std::array<ScreenText, 7> kCategoryTexts{{
     {16, 4, "Keys learned (slow)  "},
     {17, 4, "Keys not learned    "},
 }};
-
-int flag(const SharedState& s, int base, int c) { return s.flags[static_cast<size_t>(base + c)]; }
-
-void writeResults(Runtime& rt, int row, int best, int bestAccuracy, int speed, int accuracy) {
-    if (bestAccuracy > 0) {
-        rt.printAt(row, 37, formatUsing("### wpm", best));
-        rt.printAt(row, 45, formatUsing("###%", bestAccuracy));
-    } else {
-        rt.printAt(row, 37, " --      --  ");
-    }
-    rt.printAt(row, 52, speed > 0 ? formatUsing("### wpm", speed) : std::string(" --    "));
-    rt.printAt(row, 60, accuracy > 0 ? formatUsing("###%", accuracy) : std::string(" -- "));
-}
 
 // Nothing is written for a pointer outside the course (0, or beyond its end).
 std::string completedText(const SharedState& s, int c) {
@@ -71,11 +59,9 @@ void drawCategoryReport(Reports& r, int c) {
     rt.printAt(8, 4, name + " Report");
     for (const int row : {9, 11, 13}) drawRule(rt, row);
     rt.printAt(10, 4, "All " + name + " lessons");
-    writeResults(rt, 10, flag(s, kBestLessonSpeedBase, c), flag(s, kBestLessonAccuracyBase, c),
-                 flag(s, kLessonSpeedBase, c), flag(s, kLessonAccuracyBase, c));
+    writeResultColumns(rt, 10, lessonFigures(s, c));
     rt.printAt(10, 68, completedText(s, c));
-    writeResults(rt, 12, flag(s, kBestDrillSpeedBase, c), flag(s, kBestDrillAccuracyBase, c),
-                 flag(s, kDrillSpeedBase, c), flag(s, kDrillAccuracyBase, c));
+    writeResultColumns(rt, 12, drillFigures(s, c));
     const int drills = drillCount(s, c);
     rt.printAt(12, 68, drills > 0 ? formatUsing("#### ", drills) : std::string(" none"));
     writeKeyLists(rt, s, c);

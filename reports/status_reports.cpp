@@ -6,6 +6,7 @@
 #include "common/key_graph.hpp"
 #include "common/number_format.hpp"
 #include "common/progress.hpp"
+#include "common/report_rows.hpp"
 #include "common/screen_routines.hpp"
 #include "reports/reports_screens.hpp"
 
@@ -50,8 +51,7 @@ void writeCategoryColumn(Runtime& rt, const SharedState& s, int c) {
     rt.printAt(12, col, countText(drills, drills == 0));
     const std::array<int, 4> counts = learningClassCounts(s, c);
     for (int cls = 0; cls < 4; ++cls) {
-        const int n = counts[static_cast<size_t>(cls)];
-        rt.printAt(14 + cls, col + 1, n == 0 ? std::string("--") : formatUsing("##", n));
+        rt.printAt(14 + cls, col + 1, classCountText(counts[static_cast<size_t>(cls)]));
     }
 }
 

@@ -7,6 +7,7 @@
 #include "common/progress.hpp"
 #include "common/report_rows.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "reports/category_tables.hpp"
 #include "reports/reports_screens.hpp"
 

@@ -2,6 +2,7 @@
 #pragma once
 #include <span>
 
+#include "common/screen_text.hpp"
 #include "reports/reports_run.hpp"
 
 namespace vk::reports {

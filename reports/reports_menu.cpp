@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "reports/help_texts.hpp"
 #include "reports/reports_screens.hpp"
 
@@ -48,9 +49,7 @@ void showHelp(Reports& r) {
     if (lines.empty()) return;
     Runtime& rt = r.rt;
     r.run.helpShown = 1;
-    rt.color(2, 0);
-    drawTexts(rt, lines);
-    rt.color(15, 0);
+    drawTexts(rt, lines, 2, 0);
     if (r.run.reportNumber != kMenuScreen) return;
     rt.printAt(12, 34, "select (1-9) ");
     rt.cursorVisible(true);

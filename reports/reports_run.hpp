@@ -9,7 +9,6 @@
 #include "common/shared_state.hpp"
 #include "common/tester_scores.hpp"
 #include "common/title_list.hpp"
-#include "reports/pending_shared.hpp"
 
 namespace vk::reports {
 

@@ -5,6 +5,7 @@
 
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "common/tester_card.hpp"
 #include "reports/reports_screens.hpp"
 

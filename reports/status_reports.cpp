@@ -8,6 +8,7 @@
 #include "common/progress.hpp"
 #include "common/report_rows.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "reports/reports_screens.hpp"
 
 namespace vk::reports {

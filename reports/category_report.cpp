@@ -8,6 +8,7 @@
 #include "common/report_rows.hpp"
 #include "common/screen_routines.hpp"
 #include "common/screen_text.hpp"
+#include "common/word_file.hpp"
 #include "reports/category_tables.hpp"
 #include "reports/reports_screens.hpp"
 
@@ -49,7 +50,7 @@ void writeKeyLists(Runtime& rt, const SharedState& s, int c) {
 void drawCategoryReport(Reports& r, int c) {
     Runtime& rt = r.rt;
     const SharedState& s = r.s;
-    const std::string name = reportCategoryName(c);
+    const std::string name = categoryName(c);
     r.run.reportNumber = c + 2;
     r.run.helpShown = 0;
     rt.cls();

@@ -26,9 +26,4 @@ std::string keyName(int c, int k) {
     }
 }
 
-const char* reportCategoryName(int c) {
-    static constexpr std::array<const char*, 5> names{"", "Alphabet Keys", "Punctuation", "Number Keys", "Symbols"};
-    return isCategory(c) ? names[static_cast<size_t>(c)] : "";
-}
-
 }  // namespace vk::reports

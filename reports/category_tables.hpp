@@ -7,7 +7,5 @@ namespace vk::reports {
 // Key k (1 to the category's key count) of category c: capital letters, the
 // punctuation names with the two Shift keys, digits, the symbols with their pairs.
 std::string keyName(int c, int k);
-// "Alphabet Keys", "Punctuation", "Number Keys", "Symbols".
-const char* reportCategoryName(int c);
 
 }  // namespace vk::reports

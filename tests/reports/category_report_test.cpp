@@ -50,10 +50,11 @@ TEST(CategoryReport, NewUserInEachCategory) {
 
 TEST(CategoryReport, UserWithResults) {
     ChartsRig x;
-    x.set(kBestLessonSpeedBase + 2, 31), x.set(kBestLessonAccuracyBase + 2, 97);
-    x.set(kLessonSpeedBase + 2, 27), x.set(kLessonAccuracyBase + 2, 92);
-    x.set(kBestDrillSpeedBase + 2, 28), x.set(kBestDrillAccuracyBase + 2, 100);
-    x.set(kDrillSpeedBase + 2, 0), x.set(kDrillAccuracyBase + 2, 100);  // a drill not yet timed
+    x.setBests(kPunctuation, 31, 97, 28, 100);
+    x.set(kLessonSpeedBase + kPunctuation, 27);
+    x.set(kLessonAccuracyBase + kPunctuation, 92);
+    x.set(kDrillSpeedBase + kPunctuation, 0);  // a drill not yet timed
+    x.set(kDrillAccuracyBase + kPunctuation, 100);
     drillCount(x.s, kPunctuation) = 12;
     lessonPointer(x.s, kPunctuation) = 12;  // all 11 lessons done
     // Shift-L fast, Shift-R medium, the double quote slow, "!" in no class.
@@ -71,8 +72,7 @@ TEST(CategoryReport, UserWithResults) {
 // A best result counts only with its accuracy: a speed with 0 % shows dashes.
 TEST(CategoryReport, ABestSpeedWithoutAccuracyShowsDashes) {
     ChartsRig x;
-    x.set(kBestLessonSpeedBase + 1, 40), x.set(kBestLessonAccuracyBase + 1, 0);
-    x.set(kBestDrillSpeedBase + 1, 35), x.set(kBestDrillAccuracyBase + 1, -1);
+    x.setBests(1, 40, 0, 35, -1);
     x.keys({'3'});
     x.run();
     EXPECT_EQ(x.rig.text(10, 37, 13), " --      --  ");

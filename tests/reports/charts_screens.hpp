@@ -27,6 +27,13 @@ struct ChartsRig {
     }
     void set(int flagSlot, int value) { s.flags[static_cast<size_t>(flagSlot)] = static_cast<int16_t>(value); }
     void setProgress(int slot, int value) { s.progress[static_cast<size_t>(slot)] = static_cast<int16_t>(value); }
+    // Best lesson and best drill of category c: speed and accuracy of each.
+    void setBests(int c, int lesson, int lessonAccuracy, int drill, int drillAccuracy) {
+        set(kBestLessonSpeedBase + c, lesson);
+        set(kBestLessonAccuracyBase + c, lessonAccuracy);
+        set(kBestDrillSpeedBase + c, drill);
+        set(kBestDrillAccuracyBase + c, drillAccuracy);
+    }
 };
 
 inline std::string times(std::string_view piece, int n) {

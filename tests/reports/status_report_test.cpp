@@ -48,18 +48,15 @@ TEST(StatusReport, UserWithResults) {
     ChartsRig x;
     SharedState& s = x.s;
     // Alphabet: the clean lesson beats the faster drill with errors; all 23 lessons done.
-    x.set(kBestLessonSpeedBase + 1, 45), x.set(kBestLessonAccuracyBase + 1, 100);
-    x.set(kBestDrillSpeedBase + 1, 52), x.set(kBestDrillAccuracyBase + 1, 98);
+    x.setBests(1, 45, 100, 52, 98);
     lessonPointer(s, kAlphabet) = 24;
     drillCount(s, kAlphabet) = 7;
     // Punctuation: both clean, the drill faster.
-    x.set(kBestLessonSpeedBase + 2, 30), x.set(kBestLessonAccuracyBase + 2, 100);
-    x.set(kBestDrillSpeedBase + 2, 33), x.set(kBestDrillAccuracyBase + 2, 100);
+    x.setBests(2, 30, 100, 33, 100);
     lessonPointer(s, kPunctuation) = 2;
     // Numbers: both clean, the lesson faster; Symbols: neither clean.
-    x.set(kBestLessonSpeedBase + 3, 28), x.set(kBestLessonAccuracyBase + 3, 100);
-    x.set(kBestDrillSpeedBase + 3, 21), x.set(kBestDrillAccuracyBase + 3, 100);
-    x.set(kBestLessonSpeedBase + 4, 40), x.set(kBestLessonAccuracyBase + 4, 99);
+    x.setBests(3, 28, 100, 21, 100);
+    x.setBests(4, 40, 99, 0, 0);
     drillCount(s, kSymbols) = 125;
     const int alphabet[] = {7, 10, 12, 4, 6, 1, 3, -1};  // 3 fast, 2 medium, 2 slow, one in no class
     for (int k = 0; k < 8; ++k) x.setProgress(1 + k, alphabet[k]);
@@ -92,8 +89,7 @@ TEST(StatusReport, BestSpeedWithNoErrors) {
     };
     for (const Case& c : cases) {
         ChartsRig x;
-        x.set(kBestLessonSpeedBase + 2, c.lesson), x.set(kBestLessonAccuracyBase + 2, c.lessonAccuracy);
-        x.set(kBestDrillSpeedBase + 2, c.drill), x.set(kBestDrillAccuracyBase + 2, c.drillAccuracy);
+        x.setBests(2, c.lesson, c.lessonAccuracy, c.drill, c.drillAccuracy);
         x.keys({'1'});
         x.run();
         EXPECT_EQ(x.rig.text(9, 45, 7), c.shown) << c.lesson << "/" << c.lessonAccuracy << " " << c.drill << "/" << c.drillAccuracy;

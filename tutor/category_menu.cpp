@@ -69,7 +69,7 @@ void showCategoryHelp(Tutor& t) {
     rt.cls();
     writeTitleRow(t);
     drawNameAndDate(rt, t.s, false);
-    drawScreenFrame(t);
+    drawScreenFrame(t.rt);
     rt.cursorVisible(false);
     const std::string drillsLine = "  │        with         │      " + name + ".  The computer will create";
     const ScreenText help[] = {

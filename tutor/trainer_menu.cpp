@@ -21,9 +21,9 @@ const char* optionFiveText(const Tutor& t) {
 }
 
 // The highest choice the menu offers: Erase history only exists for a named user.
-int lastChoice(const Tutor& t) { return hasName(t.s) ? '6' : '5'; }
+int lastChoice(const SharedState& s) { return hasName(s) ? '6' : '5'; }
 
-bool isValidChoice(const Tutor& t, int key) { return key >= '1' && key <= lastChoice(t); }
+bool isValidChoice(const SharedState& s, int key) { return key >= '1' && key <= lastChoice(s); }
 
 // Where the prompt stands: under the menu, or low on the help screen.
 int promptRow(const Tutor& t) {
@@ -87,7 +87,7 @@ void showTrainerHelp(Tutor& t) {
     rt.locate(1, 1, false);
     rt.print("Typing Trainer");
     drawNameAndDate(rt, t.s, false);
-    drawScreenFrame(t);
+    drawScreenFrame(t.rt);
     rt.cursorVisible(false);
     drawTexts(rt, kHelpTexts);
     if (hasName(t.s))
@@ -145,7 +145,7 @@ MenuStep handleKey(Tutor& t, int key, TutorScreen& next) {
         rejectKey(t, 0.3);
         return MenuStep::NextKey;
     }
-    if (key > lastChoice(t)) {
+    if (key > lastChoice(t.s)) {
         rejectKey(t, 0.1);
         return MenuStep::NextKey;
     }
@@ -165,7 +165,7 @@ bool typeAhead(Tutor& t, MenuStep& step, TutorScreen& next) {
         step = MenuStep::Leave;
         return true;
     }
-    if (!isValidChoice(t, key)) return false;
+    if (!isValidChoice(t.s, key)) return false;
     step = handleKey(t, key, next);
     return true;
 }
@@ -184,7 +184,7 @@ TutorScreen trainerMenu(Tutor& t) {
         if (early == kKeyEsc) return TutorScreen::MainMenuEntry;
         if (early == '5') {
             t.run.trainerShowsStatus = 1 - t.run.trainerShowsStatus;
-        } else if (isValidChoice(t, early)) {
+        } else if (isValidChoice(t.s, early)) {
             step = handleKey(t, early, next);
             if (step == MenuStep::Leave) return next;
             if (step == MenuStep::Restart) continue;

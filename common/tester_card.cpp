@@ -1,0 +1,98 @@
+// The report card body of TEST and CHARTS. CHARTS shows a best performance whenever
+// one was computed (TEST only when 90 % of the test was typed), shows the average
+// speed without looking at the accuracy, and puts words typed and errors one
+// column further left.
+#include "common/tester_card.hpp"
+
+#include <array>
+#include <string>
+
+#include "common/number_format.hpp"
+#include "common/screen_routines.hpp"
+
+namespace vk {
+
+namespace {
+
+struct CardLayout {
+    int wordsTypedColumn;
+    int errorsColumn;
+    const char* noSpeed;    // average speed of a test never taken
+    const char* zeroSpeed;  // average speed of a test taken
+};
+
+CardLayout layoutOf(TesterCardKind kind) {
+    if (kind == TesterCardKind::Reports) return {55, 61, "   -   ", "   0   "};
+    return {56, 62, "    -  ", "    0  "};
+}
+
+// The values of a row as the patterns write them.
+using Fields = std::array<long, 8>;
+
+Fields wholeFields(const std::array<double, 8>& row) {
+    Fields f{};
+    for (size_t i = 1; i < f.size(); ++i) f[i] = roundHalfAway(row[i]);
+    return f;
+}
+
+bool showsBestPerformance(const std::array<double, 8>& row, TesterCardKind kind) {
+    if (row[kBestAccuracy] <= 0 || row[kBestSpeed] <= 0) return false;
+    return kind == TesterCardKind::Reports || row[kWordsTyped] > 0.9 * row[kTestWords];
+}
+
+bool showsAverageSpeed(const std::array<double, 8>& row, TesterCardKind kind) {
+    return row[kAverageSpeed] > 0 && (kind == TesterCardKind::Reports || row[kTestAccuracy] > 0);
+}
+
+// A count of 0 is a dash for a test never taken and a 0 for one that was.
+std::string countText(long n, bool taken, const char* pattern, const char* dash, const char* zero) {
+    if (n > 0) return formatUsing(pattern, n);
+    return taken ? zero : dash;
+}
+
+void writeRow(Runtime& rt, int test, const std::array<double, 8>& row, TesterCardKind kind) {
+    const CardLayout layout = layoutOf(kind);
+    const Fields f = wholeFields(row);
+    const int r = 9 + test;
+    const bool taken = row[kTestWords] != 0;
+    rt.printAt(r, 36, showsBestPerformance(row, kind)
+                          ? formatUsing("### wpm ", f[kBestSpeed]) + formatUsing("###%", f[kBestAccuracy])
+                          : std::string("   -     -  "));
+    rt.printAt(r, 50, f[kTestWords] > 0 ? formatUsing("####", f[kTestWords]) : std::string("   -"));
+    rt.printAt(r, layout.wordsTypedColumn, countText(f[kWordsTyped], taken, "####", "   -", "   0"));
+    rt.printAt(r, layout.errorsColumn, countText(f[kTestErrors], taken, "####", "   -", "   0"));
+    rt.printAt(r, 67, showsAverageSpeed(row, kind) ? formatUsing("### wpm", f[kAverageSpeed])
+                                                    : std::string(taken ? layout.zeroSpeed : layout.noSpeed));
+    rt.printAt(r, 75, countText(f[kTestAccuracy], taken, "###%", "  - ", "  0 "));
+}
+
+}  // namespace
+
+void drawTesterCardFrame(Runtime& rt, TesterCardKind kind) {
+    drawDoubleFrame(rt, 6, 18, 1, 78);
+    rt.color(2, 0);
+    if (kind == TesterCardKind::Reports)
+        for (int row = 7; row <= 17; ++row) rt.printAt(row, 79, " ");
+    rt.printAt(9, 1, "╟" + repeated("─", 33) + "┬" + repeated("─", 13) + "┬" + repeated("─", 30) + "╢");
+    for (int row = 10; row <= 17; ++row) {
+        rt.printAt(row, 35, "│");
+        rt.printAt(row, 49, "│");
+    }
+    rt.printAt(18, 35, "╧");
+    rt.printAt(18, 49, "╧");
+    rt.color(15, 0);
+}
+
+void drawTesterCardValues(Runtime& rt, const TitleList& titles, const TesterScoreTable& table,
+                          TesterCardKind kind) {
+    rt.color(15, 0);
+    rt.printAt(7, 3, "Typing Tester                        Best      Test  Words        Average   ");
+    rt.printAt(8, 3, "Report Card                       Performance  Words Typed Errors Speed Accy");
+    for (int test = 1; test <= 8; ++test) {
+        rt.locate(9 + test, 3);
+        rt.printCodes(titles.slots[static_cast<size_t>(test)]);
+        writeRow(rt, test, table[static_cast<size_t>(test)], kind);
+    }
+}
+
+}  // namespace vk

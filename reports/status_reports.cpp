@@ -1,0 +1,76 @@
+// Reports 1 and 2: the status report over the four categories and the progress
+// graph of every key. Both only read the shared state block.
+#include <array>
+#include <string>
+
+#include "common/key_graph.hpp"
+#include "common/number_format.hpp"
+#include "common/progress.hpp"
+#include "common/report_rows.hpp"
+#include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
+#include "reports/reports_screens.hpp"
+
+namespace vk::reports {
+
+namespace {
+
+constexpr std::array<ScreenText, 9> kStatusTexts{{
+    {7, 4, "Status Report...           Alphabet   Punctuation    Numbers   Symbols"},
+    {9, 4, "Best speed with no errors"},
+    {10, 4, "Total number of lessons       23          11          10          17"},
+    {11, 4, "Total lessons completed"},
+    {12, 4, "Total Prescription Drills"},
+    {14, 4, "Keys learned (fast) "},
+    {15, 4, "Keys learned (medium)"},
+    {16, 4, "Keys learned (slow) "},
+    {17, 4, "Keys not learned  "},
+}};
+
+int categoryColumn(int c) { return 12 * c + 21; }
+
+void beginReport(Reports& r, int number, const char* title) {
+    Runtime& rt = r.rt;
+    r.run.reportNumber = number;
+    r.run.helpShown = 0;
+    rt.cls();
+    rt.color(15, 0);
+    drawHeader(rt, r.s, title);
+    drawDoubleFrame(rt, 6, 18, 1, 77);
+}
+
+// Lessons or drills done, as a count or dashes for none.
+std::string countText(int n, bool none) { return none ? std::string(" --") : formatUsing("###    ", n); }
+
+void writeCategoryColumn(Runtime& rt, const SharedState& s, int c) {
+    const int col = categoryColumn(c);
+    const auto best = bestCleanSpeed(s, c);
+    rt.printAt(9, col, best ? formatUsing("### wpm", *best) : std::string(" --    "));
+    const int lessons = lessonsCompleted(s, c);
+    rt.printAt(11, col, countText(lessons, lessons < 1));
+    const int drills = drillCount(s, c);
+    rt.printAt(12, col, countText(drills, drills == 0));
+    const std::array<int, 4> counts = learningClassCounts(s, c);
+    for (int cls = 0; cls < 4; ++cls) {
+        rt.printAt(14 + cls, col + 1, classCountText(counts[static_cast<size_t>(cls)]));
+    }
+}
+
+}  // namespace
+
+void drawStatusReport(Reports& r) {
+    Runtime& rt = r.rt;
+    beginReport(r, 1, "Reports Menu:  1. Status Report");
+    drawTexts(rt, kStatusTexts);
+    drawRule(rt, 8);
+    drawRule(rt, 13);
+    for (int c = 1; c <= 4; ++c) writeCategoryColumn(rt, r.s, c);
+}
+
+void drawProgressGraph(Reports& r) {
+    Runtime& rt = r.rt;
+    beginReport(r, 2, "Reports Menu:  2. Progress Graph");
+    drawKeyBarGraph(rt, r.s, 18);
+}
+
+}  // namespace vk::reports

@@ -117,4 +117,16 @@ ScoreRow computeResults(std::vector<TestLine>& lines, int q, double startTime, d
     return row;
 }
 
+void storeResults(TesterScoreTable& table, int test, const ScoreRow& row) {
+    if (test < 1 || test > kTestCount) return;
+    auto& r = table[static_cast<size_t>(test)];
+    r[kTestWords] = row.testWords;
+    r[kTestErrors] = row.errors;
+    r[kTestAccuracy] = row.accuracy;
+    r[kAverageSpeed] = row.averageSpeed;
+    r[kBestSpeed] = row.bestSpeed;
+    r[kBestAccuracy] = row.bestAccuracy;
+    r[kWordsTyped] = row.wordsTyped;
+}
+
 }  // namespace vk::tester

@@ -23,4 +23,7 @@ long lineSpeed(const TestLine& line, double seconds);
 // 1 to q; entry 0's end time is the moment of the first keystroke.
 ScoreRow computeResults(std::vector<TestLine>& lines, int q, double startTime, double screenEndTime);
 
+// Puts a run's results into row `test` of the score table.
+void storeResults(TesterScoreTable& table, int test, const ScoreRow& row);
+
 }  // namespace vk::tester

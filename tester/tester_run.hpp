@@ -8,6 +8,8 @@
 
 #include "common/runtime.hpp"
 #include "common/shared_state.hpp"
+#include "common/tester_scores.hpp"
+#include "common/title_list.hpp"
 
 namespace vk::tester {
 
@@ -28,7 +30,7 @@ struct TestLine {
     double accuracy = 0;
 };
 
-// One row of the tester score table, fields 1 to 7.
+// One row of the tester score table as a run's results give it, fields 1 to 7.
 struct ScoreRow {
     double testWords = 0;
     double errors = 0;
@@ -38,7 +40,6 @@ struct ScoreRow {
     double bestAccuracy = 0;
     double wordsTyped = 0;
 };
-using ScoreTable = std::array<ScoreRow, kTestCount + 1>;  // rows 1 to 8
 
 // A lesson row of a word file as TEST keeps it: the word range and the cursor that
 // walks it from one screen, and one test, to the next.
@@ -65,8 +66,8 @@ struct ScreenEnd {
 };
 
 struct TesterRun {
-    std::array<std::string, 13> titles{};  // slots 1-8 titles, 9-12 length settings
-    std::array<int, kTestCount + 1> lineCount{};
+    TitleList titles;
+    std::array<int, kTestCount + 1> lineCount{};  // text lines of each test
     CurrentTest test;
     int loadedTest = 0;  // the test whose text is in memory; 0 empty or broken off
     std::vector<LessonRow> lessonRows;  // rows 1..n at index 0..n-1
@@ -86,7 +87,7 @@ struct TesterRun {
     ScreenEnd screenEnd;
     bool firstScreen = false;
 
-    ScoreTable scores{};
+    TesterScoreTable scores{};
 };
 
 // What every TEST routine works on.

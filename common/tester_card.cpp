@@ -1,17 +1,23 @@
 #include "common/tester_card.hpp"
 
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 
 namespace vk {
 
 namespace {
 
-constexpr const char* kHelp[] = {
-    "     This summary of your test results shows your best performance in     ",
-    "addition to your total scores.  In computing your best speed and accuracy,",
-    "the AI Module examines your entire test and selects those sections where  ",
-    "your accuracy is highest.  These sections are then averaged to show your ",
-    "best speed.  You can zero all your test scores by pressing the letter Z.",
+constexpr ScreenText kHelp[] = {
+    {20, 4, "     This summary of your test results shows your best performance in     "},
+    {21, 4, "addition to your total scores.  In computing your best speed and accuracy,"},
+    {22, 4, "the AI Module examines your entire test and selects those sections where  "},
+    {23, 4, "your accuracy is highest.  These sections are then averaged to show your "},
+    {24, 4, "best speed.  You can zero all your test scores by pressing the letter Z."},
+};
+
+constexpr ScreenText kHeadings[] = {
+    {7, 3, "Typing Tester                        Best      Test  Words        Average   "},
+    {8, 3, "Report Card                       Performance  Words Typed Errors Speed Accy"},
 };
 
 }  // namespace
@@ -31,8 +37,7 @@ void drawTesterCardFrame(Runtime& rt) {
 
 void drawTesterCardHeadings(Runtime& rt, const TitleList& titles) {
     rt.color(15, 0);
-    rt.printAt(7, 3, "Typing Tester                        Best      Test  Words        Average   ");
-    rt.printAt(8, 3, "Report Card                       Performance  Words Typed Errors Speed Accy");
+    drawTexts(rt, kHeadings);
     for (int test = 1; test <= 8; ++test) {
         rt.locate(9 + test, 3);
         rt.printCodes(titles.slots[static_cast<size_t>(test)]);
@@ -40,10 +45,7 @@ void drawTesterCardHeadings(Runtime& rt, const TitleList& titles) {
 }
 
 void drawTesterCardHelp(Runtime& rt) {
-    rt.color(2, 0);
-    int row = 20;
-    for (const char* line : kHelp) rt.printAt(row++, 4, line);
-    rt.color(15, 0);
+    drawTexts(rt, kHelp, 2, 0);
 }
 
 }  // namespace vk

@@ -3,6 +3,7 @@
 
 #include "common/hand_over.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tester/screens.hpp"
 #include "tester/test_text.hpp"
 
@@ -13,12 +14,12 @@ namespace {
 constexpr const char* kQuitOnly = "      Press Esc to quit.         ";
 constexpr const char* kQuitOrHelp = "Press Esc to quit or F1 for HELP.";
 
-constexpr const char* kMenuHelp[] = {
-    "     Select a test by number and begin typing each character above the    ",
-    "cursor as soon as the test appears.  If you make an error, you can use the ",
-    "BACKSPACE key to erase and correct your mistake.  At the end of each line,",
-    "press the RETURN key or just continue typing and let the computer move    ",
-    "down to the next line.",
+constexpr ScreenText kMenuHelp[] = {
+    {19, 4, "     Select a test by number and begin typing each character above the    "},
+    {20, 4, "cursor as soon as the test appears.  If you make an error, you can use the "},
+    {21, 4, "BACKSPACE key to erase and correct your mistake.  At the end of each line,"},
+    {22, 4, "press the RETURN key or just continue typing and let the computer move    "},
+    {23, 4, "down to the next line."},
 };
 
 bool isChoice(int key) { return key >= '1' && key <= '9'; }
@@ -29,10 +30,7 @@ void prompt(Tester& t) {
 }
 
 void showHelp(Tester& t) {
-    t.rt.color(2, 0);
-    int row = 19;
-    for (const char* line : kMenuHelp) t.rt.printAt(row++, 4, line);
-    t.rt.color(15, 0);
+    drawTexts(t.rt, kMenuHelp, 2, 0);
     t.rt.printAt(25, 24, kQuitOnly);
     t.run.menuHelpShown = true;
 }

@@ -6,6 +6,7 @@
 
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "common/word_file.hpp"
 #include "tester/screens.hpp"
 #include "tester/test_text.hpp"
@@ -13,6 +14,12 @@
 namespace vk::tester {
 
 namespace {
+
+constexpr ScreenText kNotice[] = {
+    {6, 25, "        Please wait..."},
+    {8, 24, "The program is loading files for "},
+    {12, 25, "This will take several seconds."},
+};
 
 const std::string& titleOf(const Tester& t) { return t.run.titles.slots[static_cast<size_t>(t.run.test.number)]; }
 
@@ -27,15 +34,13 @@ void drawLoadingNotice(Tester& t) {
     drawBox(rt, 3, 14, 40);
     const std::string blanks(36, ' ');
     for (int row = 4; row <= 16; ++row) rt.printAt(row, 24, blanks);
-    rt.printAt(6, 25, "        Please wait...");
-    rt.printAt(8, 24, "The program is loading files for ");
+    drawTexts(rt, kNotice);
     const std::string& title = titleOf(t);
     const double half = static_cast<double>(title.size()) / 2;
     rt.locate(10, static_cast<int>(roundHalfAway(39 - half)));
     rt.printCodes(title);
     rt.print(".");
-    rt.printAt(12, 25, "This will take several seconds.");
-    rt.locate(6, 47, true);
+        rt.locate(6, 47, true);
 }
 
 bool escTyped(Tester& t) { return t.rt.inkey() == kKeyEsc; }

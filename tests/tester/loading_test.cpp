@@ -104,6 +104,25 @@ TEST(TestFiles, AWordTestAgainGoesOnWhereItsRowsStopped) {
     EXPECT_EQ(r.rig.shared.flags[kLoadedCategorySlot], 0);
 }
 
+TEST(WordTests, ThePunctuationPlaceholdersAreTranslated) {
+    DataDir data({{"PUN.TT", crlf({"1,3", "1,1,3", "key", "~say ~hi~`", "plain`~"})}});
+    LoadRig r(data.path());
+    ASSERT_TRUE(r.load(6));
+    EXPECT_EQ(r.rig.shared.wordList[2], "say \"hi\",");
+    EXPECT_EQ(r.rig.shared.wordList[3], "plain`~");
+}
+
+TEST(WordTests, TestsWithEqualTitlesEachLoadTheirOwnText) {
+    // A short TITLE.TT leaves tests 7 and 8 without titles: each still loads its file.
+    DataDir data({{"TITLE.TT", crlf({"One", "Two", "Three", "Four", "Five", "Six"})}});
+    LoadRig r(data.path());
+    ASSERT_TRUE(r.load(7));
+    const std::string numbers = r.rig.shared.wordList[30];
+    ASSERT_TRUE(r.load(8));
+    EXPECT_NE(r.rig.shared.wordList[30], numbers);
+    EXPECT_EQ(r.t.run.lessonRows.size(), 17U);  // SYM.TT's rows, not NUM.TT's 10
+}
+
 TEST(WordTests, TheLoadingNoticeStandsOverTheMenuBox) {
     LoadRig r(sourceData());
     r.rig.rt.cls();

@@ -178,5 +178,22 @@ TEST(TypingRules, ALineTypedToTheFrameEndsThere) {
     EXPECT_EQ(r.line(1).typed, 76);
 }
 
+TEST(TypingRules, LineEndsAreKeptForEveryLineOfTheLongestTest) {
+    // 140 lines, each ended by RETURN at its start; BACKSPACE at the start of line 121
+    // steps back to the end of line 120.
+    TypingRig r(std::vector<std::string>(140, "abc"));
+    for (int line = 1; line <= 120; ++line)
+        if (r.press(kKeyReturn) == kScreenDone) tester::showScreen(r.t);
+    ASSERT_EQ(r.t.run.currentLine, 121);
+    ASSERT_EQ(r.row(), 7);
+    EXPECT_EQ(r.line(120).errors, 3);
+    r.press(kKeyBackspace);
+    EXPECT_EQ(r.t.run.currentLine, 120);
+    EXPECT_EQ(r.row(), 4);
+    EXPECT_EQ(r.col(), 3);
+    EXPECT_EQ(r.line(120).errors, 0);
+    EXPECT_GE(r.t.run.endColumns.size(), 141U);
+}
+
 }  // namespace
 }  // namespace vk::test

@@ -31,6 +31,7 @@ TEST(Chain, OtherProgramsHandTheBlockBackToTutorsMainMenu) {
         rig.shared.progress[7] = 4;
         const SharedState before = rig.shared;
         rig.console.key(key, 0.2);
+        if (key == '3') rig.console.key(kKeyEsc, 0.2);  // TEST's menu
         EXPECT_FALSE(rig.run());
         EXPECT_EQ(rig.row(1), rowWith(1, "Main Menu" + std::string(67, ' ') + "Ann")) << char(key);
         EXPECT_EQ(rig.row(4), rowWith(26, "│    1. Typing Trainer       │")) << char(key);

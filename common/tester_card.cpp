@@ -9,6 +9,7 @@
 
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 
 namespace vk {
 
@@ -37,8 +38,22 @@ Fields wholeFields(const std::array<double, 8>& row) {
 
 bool showsBestPerformance(const std::array<double, 8>& row, TesterCardKind kind) {
     if (row[kBestAccuracy] <= 0 || row[kBestSpeed] <= 0) return false;
-    return kind == TesterCardKind::Reports || row[kWordsTyped] > 0.9 * row[kTestWords];
+    // More than 90 % of the test words typed, compared without a rounded 0.9.
+    return kind == TesterCardKind::Reports || row[kWordsTyped] * 10 > row[kTestWords] * 9;
 }
+
+constexpr ScreenText kHeadings[] = {
+    {7, 3, "Typing Tester                        Best      Test  Words        Average   "},
+    {8, 3, "Report Card                       Performance  Words Typed Errors Speed Accy"},
+};
+
+constexpr ScreenText kHelp[] = {
+    {20, 4, "     This summary of your test results shows your best performance in     "},
+    {21, 4, "addition to your total scores.  In computing your best speed and accuracy,"},
+    {22, 4, "the AI Module examines your entire test and selects those sections where  "},
+    {23, 4, "your accuracy is highest.  These sections are then averaged to show your "},
+    {24, 4, "best speed.  You can zero all your test scores by pressing the letter Z."},
+};
 
 bool showsAverageSpeed(const std::array<double, 8>& row, TesterCardKind kind) {
     return row[kAverageSpeed] > 0 && (kind == TesterCardKind::Reports || row[kTestAccuracy] > 0);
@@ -55,9 +70,7 @@ void writeRow(Runtime& rt, int test, const std::array<double, 8>& row, TesterCar
     const Fields f = wholeFields(row);
     const int r = 9 + test;
     const bool taken = row[kTestWords] != 0;
-    rt.printAt(r, 36, showsBestPerformance(row, kind)
-                          ? formatUsing("### wpm ", f[kBestSpeed]) + formatUsing("###%", f[kBestAccuracy])
-                          : std::string("   -     -  "));
+    rt.printAt(r, 36, bestPerformanceText(row, kind));
     rt.printAt(r, 50, f[kTestWords] > 0 ? formatUsing("####", f[kTestWords]) : std::string("   -"));
     rt.printAt(r, layout.wordsTypedColumn, countText(f[kWordsTyped], taken, "####", "   -", "   0"));
     rt.printAt(r, layout.errorsColumn, countText(f[kTestErrors], taken, "####", "   -", "   0"));
@@ -67,6 +80,13 @@ void writeRow(Runtime& rt, int test, const std::array<double, 8>& row, TesterCar
 }
 
 }  // namespace
+
+std::string bestPerformanceText(const std::array<double, 8>& row, TesterCardKind kind) {
+    if (!showsBestPerformance(row, kind)) return "   -     -  ";
+    return formatUsing("### wpm ", roundHalfAway(row[kBestSpeed])) + formatUsing("###%", roundHalfAway(row[kBestAccuracy]));
+}
+
+std::span<const ScreenText> testerCardHelp() { return kHelp; }
 
 void drawTesterCardFrame(Runtime& rt, TesterCardKind kind) {
     drawDoubleFrame(rt, 6, 18, 1, 78);
@@ -86,8 +106,7 @@ void drawTesterCardFrame(Runtime& rt, TesterCardKind kind) {
 void drawTesterCardValues(Runtime& rt, const TitleList& titles, const TesterScoreTable& table,
                           TesterCardKind kind) {
     rt.color(15, 0);
-    rt.printAt(7, 3, "Typing Tester                        Best      Test  Words        Average   ");
-    rt.printAt(8, 3, "Report Card                       Performance  Words Typed Errors Speed Accy");
+    drawTexts(rt, kHeadings);
     for (int test = 1; test <= 8; ++test) {
         rt.locate(9 + test, 3);
         rt.printCodes(titles.slots[static_cast<size_t>(test)]);

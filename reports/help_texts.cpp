@@ -3,6 +3,8 @@
 // left, as on TEST's own card.
 #include "reports/help_texts.hpp"
 
+#include "common/tester_card.hpp"
+
 #include <array>
 
 namespace vk::reports {
@@ -75,14 +77,6 @@ constexpr std::array<ScreenText, 5> kGameCardHelp{{
     {24, 5, "score, type as many bonus words as you can in each round."},
 }};
 
-constexpr std::array<ScreenText, 5> kTesterCardHelp{{
-    {20, 4, "     This summary of your test results shows your best performance in     "},
-    {21, 4, "addition to your total scores.  In computing your best speed and accuracy,"},
-    {22, 4, "the AI Module examines your entire test and selects those sections where  "},
-    {23, 4, "your accuracy is highest.  These sections are then averaged to show your "},
-    {24, 4, "best speed.  You can zero all your test scores by pressing the letter Z."},
-}};
-
 }  // namespace
 
 std::span<const ScreenText> helpText(int reportNumber) {
@@ -95,7 +89,7 @@ std::span<const ScreenText> helpText(int reportNumber) {
         case 6: return kSymbolsHelp;
         case 7: return kGameCardHelp;
         case 8:
-        case 9: return kTesterCardHelp;
+        case 9: return testerCardHelp();
         case kMenuScreen: return kMenuHelp;
         default: return {};
     }

@@ -33,8 +33,7 @@ struct GameRun {
     int16_t lastLesson = 0;
     int16_t gameLessonCount = 0;  // lessons playable with all keys
     int16_t lessonShift = 0;      // 7 for category 1, 4 for category 3, else 0
-    // Seconds per chaser step; the play halves it and the halving lasts for this visit.
-    float chaserStepTime = 0;
+    // The chaser step time lives in play (PlayState), reset from the table at selection.
 
     // "none" or the name of the category whose file the shared word list holds.
     std::string loadedCategoryName = "none";

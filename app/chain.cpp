@@ -29,6 +29,10 @@ void runChain(Program start, SharedState& s, Runtime& rt) {
         while (next != Program::End) next = runProgram(next, s, rt);
     } catch (const SignalExit&) {
         tutor::saveOnSignal(s, rt);
+    } catch (const FatalError&) {
+        // Whichever program met the broken file, what the user typed before is kept.
+        tutor::saveOnSignal(s, rt);
+        throw;
     }
 }
 

@@ -7,7 +7,8 @@ namespace vk {
 
 Program runProgram(Program p, SharedState& s, Runtime& rt);
 // Runs programs from `start` until one ends the system. A signal ends the system as
-// Esc on the main menu would.
+// Esc on the main menu would; a fatal file fault saves the history first, then goes on
+// to end the system with its message.
 void runChain(Program start, SharedState& s, Runtime& rt);
 
 }  // namespace vk

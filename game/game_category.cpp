@@ -1,6 +1,7 @@
 #include "game/game_category.hpp"
 
 #include <array>
+#include <cstddef>
 
 namespace vk::game {
 
@@ -18,7 +19,7 @@ const std::array<GameCategory, 5> kTable{{
 
 const GameCategory& gameCategory(int category) {
     if (category < 1 || category > 4) return kTable[0];
-    return kTable[static_cast<size_t>(category)];
+    return kTable[static_cast<std::size_t>(category)];
 }
 
 }  // namespace vk::game

@@ -83,22 +83,24 @@ bool bite(Game& g, WaveEnd& end) {
     return true;
 }
 
-// One chaser step; true when it ended the wave (or the game).
-bool chaserStep(Game& g, WaveEnd& end) {
+enum class Step { Idle, Acted, Ended };
+
+// One chaser step. Ended: it ended the wave (or the game), `end` says how.
+Step chaserStep(Game& g, WaveEnd& end) {
     PlayState& p = g.run.play;
     const double now = g.rt.clock();
-    if (now < p.waveStart + p.startDelay) return false;
+    if (now < p.waveStart + p.startDelay) return Step::Idle;
     if (p.chaserLastStep == 0) p.chaserLastStep = now;
-    if (now < p.chaserLastStep + static_cast<double>(p.stepTime)) return false;
+    if (now < p.chaserLastStep + static_cast<double>(p.stepTime)) return Step::Idle;
     switch (p.chaser.state) {
-        case 2: return bite(g, end);
+        case 2: return bite(g, end) ? Step::Ended : Step::Acted;
         case 3:
             g.rt.locate(p.chaser.row, p.chaser.col, false);
             g.rt.print(" ");
             cursorToTyping(g);
             p.chaser.state = 1;
-            return false;
-        default: advance(g); return false;
+            return Step::Acted;
+        default: advance(g); return Step::Acted;
     }
 }
 
@@ -126,9 +128,12 @@ bool typeCharacter(Game& g, int position, WaveEnd& end) {
     PlayState& p = g.run.play;
     for (;;) {
         int key = g.rt.inkey();
+        // The wait for a key or the next tick comes only after a step that did nothing:
+        // a swallow is followed by the next advance at the same clock value.
         while (key == 0) {
-            if (chaserStep(g, end)) return true;
-            key = g.rt.pollKey();
+            const Step step = chaserStep(g, end);
+            if (step == Step::Ended) return true;
+            key = step == Step::Acted ? g.rt.inkey() : g.rt.pollKey();
         }
         if (key == kKeyEsc || key == kKeyF1) {
             end = WaveEnd::Menu;
@@ -151,7 +156,7 @@ bool typeCharacter(Game& g, int position, WaveEnd& end) {
             if (attr == kBonusAttr) countBonus(g);
             else countWord(g);
         }
-        return chaserStep(g, end);
+        return chaserStep(g, end) == Step::Ended;
     }
 }
 

@@ -260,13 +260,16 @@ WaveEnd startFallingWave(Game& g) {
         clearPlayArea(g);
         return waveDone(g);
     }
+    // A key that came while the loop waited is handled in the next pass, so the
+    // passes run as a spinning loop's would, only without spinning.
+    int waiting = 0;
     for (;;) {
         const double intervalStart = g.rt.clock();
         bool moved = false;
         for (;;) {
-            // The first pass of an interval reads without waiting, so its fall step
-            // comes at the interval's first clock value, as in a spinning loop.
-            if (const int key = moved ? g.rt.pollKey() : g.rt.inkey()) {
+            const int key = waiting != 0 ? waiting : g.rt.inkey();
+            waiting = 0;
+            if (key != 0) {
                 if (handleKey(g, key, end)) return end;
                 if (g.rt.clock() > intervalStart + 1) continue;
             }
@@ -275,6 +278,7 @@ WaveEnd startFallingWave(Game& g) {
                 moved = true;
             }
             if (g.rt.clock() > intervalStart + 1) break;
+            waiting = g.rt.pollKey();
         }
     }
 }

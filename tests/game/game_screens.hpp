@@ -6,7 +6,7 @@
 #include "game/category_menu.hpp"
 #include "game/game_run.hpp"
 #include "tests/harness.hpp"
-#include "tests/startup_screens.hpp"
+#include "tests/screen_asserts.hpp"
 
 namespace vk::test {
 
@@ -22,7 +22,10 @@ inline constexpr const char* kEscToQuit = "       Press Esc to quit.         ";
 
 // The shared block as TUTOR leaves it when its main menu starts GAME.
 inline void handedOverFromTutor(SharedState& s, int loadedCategory = 0) {
-    returningUser(s, "Ann");
+    s.userName = "Ann";
+    s.flags[kHistoryLoadedSlot] = 1;
+    s.flags[kNamePromptSlot] = 1;
+    for (int c = 1; c <= 4; ++c) lessonPointer(s, c) = 1;
     s.flags[kLoadedCategorySlot] = static_cast<int16_t>(loadedCategory);
 }
 

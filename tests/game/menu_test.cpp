@@ -165,5 +165,18 @@ TEST(GameMenu, ReturnToTheMenuActsOnATypedAheadKey) {
     expectScreen(x.rig, gameMenuScreen());
 }
 
+// The screens follow one another through the dispatch loop: the menu's F2 card, a
+// digit there, the start bar of the new game and Esc on it back to TUTOR.
+TEST(GameDispatch, FromTheMenuThroughTheCardToAGameAndBackToTutor) {
+    GameRig x(sourceData(), kAlphabet);
+    x.rig.console.key(kKeyF2, 0.5).key('1', 0.5);
+    EXPECT_EQ(runGameScript(x), Program::End);
+    EXPECT_NE(x.rig.row(5).find("Press SPACEBAR to begin."), std::string::npos) << x.rig.screenDump();
+    GameRig typedAhead(sourceData(), kAlphabet);
+    typedAhead.rig.console.key(kKeyF2, 0.5).key('1', 0.5).key(kKeyEsc, 0.5);
+    EXPECT_EQ(runGameScript(typedAhead), Program::Tutor);
+    EXPECT_EQ(typedAhead.rig.row(1), padRow("Main Menu"));
+}
+
 }  // namespace
 }  // namespace vk::test

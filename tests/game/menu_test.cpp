@@ -157,12 +157,18 @@ TEST(GameMenu, ReturnToTheMenuActsOnATypedAheadKey) {
         x.rig.console.key(c.key);
         EXPECT_EQ(game::returnToCategoryMenu(x.g), c.next) << c.key;
     }
-    GameRig x;
-    x.start();
-    x.rig.console.key('x').key('1', 0.5);  // flushed by the redraw, then a choice
-    EXPECT_EQ(game::returnToCategoryMenu(x.g), GameScreen::CategorySelect);
-    EXPECT_EQ(x.g.run.selectDigit, 1);
-    expectScreen(x.rig, gameMenuScreen());
+    // One key looked at, then GAME's 16 reads of flushKeys while the menu is drawn: the
+    // 18th key typed ahead is the first the menu acts on.
+    for (const int ahead : {17, 18}) {
+        GameRig x;
+        x.start();
+        for (int i = 0; i < ahead; ++i) x.rig.console.key('x');
+        x.rig.console.key('1', 0.5);
+        EXPECT_EQ(game::returnToCategoryMenu(x.g), GameScreen::CategorySelect);
+        EXPECT_EQ(x.g.run.selectDigit, 1);
+        expectScreen(x.rig, gameMenuScreen());
+        EXPECT_EQ(x.rig.tones().size(), ahead == 17 ? 0u : 1u) << "only a key left over blinks";
+    }
 }
 
 // The screens follow one another through the dispatch loop: the menu's F2 card, a

@@ -10,6 +10,7 @@
 #include "common/key_graph.hpp"
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tutor/ai_module.hpp"
 #include "tutor/instructions.hpp"
 
@@ -87,16 +88,14 @@ void moveBar(Tutor& t, int c, int bar, bool animate) {
     stored = static_cast<int16_t>(level);
 }
 
-void drawOverallNote(Runtime& rt) {
-    rt.color(2, 0);
-    rt.printAt(15, 17, "Note...");
-    rt.printAt(16, 17, "     After you begin using the program, a graph");
-    rt.printAt(17, 17, "will be drawn here to show how your typing skills");
-    rt.printAt(18, 17, "compare with a built-in typing expert.");
-    rt.printAt(20, 17, "     For more information about these menu choices,");
-    rt.printAt(21, 17, "press the HELP key, F1.");
-    rt.color(15, 0);
-}
+constexpr ScreenText kOverallNote[] = {
+    {15, 17, "Note..."},
+    {16, 17, "     After you begin using the program, a graph"},
+    {17, 17, "will be drawn here to show how your typing skills"},
+    {18, 17, "compare with a built-in typing expert."},
+    {20, 17, "     For more information about these menu choices,"},
+    {21, 17, "press the HELP key, F1."},
+};
 
 }  // namespace
 
@@ -158,7 +157,7 @@ void drawOverallGraph(Tutor& t) {
     if (rt.charAt(25, 4) == 'A') return;
     drawHelpBand(t, 13, 13);
     rt.cursorVisible(false);
-    if (!drawKeyBarGraph(rt, t.s, 25)) drawOverallNote(rt);
+    if (!drawKeyBarGraph(rt, t.s, 25)) drawTexts(rt, kOverallNote, 2, 0);
 }
 
 }  // namespace vk::tutor

@@ -8,6 +8,7 @@
 #include "common/number_format.hpp"
 #include "common/progress.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tutor/instructions.hpp"
 #include "tutor/trainer.hpp"
 
@@ -23,6 +24,20 @@ size_t classRow(const SharedState& s, int c, int k) {
 
 int slot(const SharedState& s, int base, int c) { return s.flags[base + c]; }
 
+constexpr ScreenText kStatusLabels[] = {
+    {16, 4, "Best speed with no errors"},
+    {17, 4, "Total number of lessons       23          11          10          17"},
+    {18, 4, "Total lessons completed"},
+    {19, 4, "Total Perscription Drills"},
+};
+
+constexpr ScreenText kKeyCountLabels[] = {
+    {21, 4, "Keys learned (fast) "},
+    {22, 4, "Keys learned (medium)"},
+    {23, 4, "Keys learned (slow) "},
+    {24, 4, "Keys not learned  "},
+};
+
 int categoryColumn(int c) { return 12 * c + 21; }
 
 std::string bestSpeedText(const SharedState& s, int c) {
@@ -35,10 +50,7 @@ std::string countOrDashes(int n) { return n < 1 ? std::string(" --") : formatUsi
 void writeStatusRows(Tutor& t) {
     Runtime& rt = t.rt;
     const SharedState& s = t.s;
-    rt.printAt(16, 4, "Best speed with no errors");
-    rt.printAt(17, 4, "Total number of lessons       23          11          10          17");
-    rt.printAt(18, 4, "Total lessons completed");
-    rt.printAt(19, 4, "Total Perscription Drills");
+    drawTexts(rt, kStatusLabels);
     for (int c = 1; c <= 4; ++c) {
         rt.printAt(16, categoryColumn(c), bestSpeedText(s, c));
         rt.printAt(18, categoryColumn(c), countOrDashes(lessonsCompleted(s, c)));
@@ -48,10 +60,7 @@ void writeStatusRows(Tutor& t) {
 
 void writeKeyCounts(Tutor& t) {
     Runtime& rt = t.rt;
-    rt.printAt(21, 4, "Keys learned (fast) ");
-    rt.printAt(22, 4, "Keys learned (medium)");
-    rt.printAt(23, 4, "Keys learned (slow) ");
-    rt.printAt(24, 4, "Keys not learned  ");
+    drawTexts(rt, kKeyCountLabels);
     for (int c = 1; c <= 4; ++c) {
         std::array<int, 4> counts{};
         for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[classRow(t.s, c, k)];
@@ -122,18 +131,23 @@ void showCategoryReport(Tutor& t) {
     const int c = t.run.category.number;
     const std::string& name = t.run.category.name;
     drawHelpBand(t, 13, 13);
-    rt.printAt(14, 4, "                                     Best          Current       Number");
-    rt.printAt(15, 4, "                                  Performance   Speed Accuracy  Completed");
-    rt.printAt(15, 4, name + " Report");
     drawRule(rt, 16);
     drawRule(rt, 18);
     drawRule(rt, 20);
-    rt.printAt(17, 4, "All " + name + " lessons");
-    rt.printAt(19, 4, "All Prescription Drills");
-    rt.printAt(21, 4, "Keys learned (fast)  ");
-    rt.printAt(22, 4, "Keys learned (medium)");
-    rt.printAt(23, 4, "Keys learned (slow)  ");
-    rt.printAt(24, 4, "Keys not learned    ");
+    const std::string title = name + " Report";
+    const std::string lessons = "All " + name + " lessons";
+    const ScreenText labels[] = {
+        {14, 4, "                                     Best          Current       Number"},
+        {15, 4, "                                  Performance   Speed Accuracy  Completed"},
+        {15, 4, title},
+        {17, 4, lessons},
+        {19, 4, "All Prescription Drills"},
+        {21, 4, "Keys learned (fast)  "},
+        {22, 4, "Keys learned (medium)"},
+        {23, 4, "Keys learned (slow)  "},
+        {24, 4, "Keys not learned    "},
+    };
+    drawTexts(rt, labels);
     writeResultRow(rt, 17, slot(s, kBestLessonSpeedBase, c), slot(s, kBestLessonAccuracyBase, c),
                    slot(s, kLessonSpeedBase, c), slot(s, kLessonAccuracyBase, c), completedText(s, c));
     const int drills = drillCount(s, c);

@@ -6,6 +6,7 @@
 #include "common/screen_routines.hpp"
 #include "game/game_category.hpp"
 #include "game/game_routines.hpp"
+#include "game/play_state.hpp"
 #include "game/word_loading.hpp"
 
 namespace vk::game {
@@ -183,6 +184,7 @@ GameScreen selectCategory(Game& g) {
     g.run.category = static_cast<int16_t>(d);
     g.s.flags[kLoadedCategorySlot] = static_cast<int16_t>(d);
     takeCategoryRow(g, d);
+    resetChaserStepTime(g.run.play, d);
     loadWordFile(g);
     if (g.s.flags[kLoadedCategorySlot] == 0) {
         g.run.keySetChoice.clear();

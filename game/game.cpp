@@ -6,11 +6,8 @@
 #include "game/category_menu.hpp"
 #include "game/game_routines.hpp"
 #include "game/game_run.hpp"
-#include "game/score_card.hpp"
-#if __has_include("game/play.hpp")
 #include "game/play.hpp"
-#define VK_GAME_HAS_PLAY 1
-#endif
+#include "game/score_card.hpp"
 
 namespace vk::game {
 
@@ -23,11 +20,7 @@ Program runGame(SharedState& s, Runtime& rt) {
             case GameScreen::CategoryMenuFirst: next = categoryMenuFirst(g); break;
             case GameScreen::CategoryMenu: next = returnToCategoryMenu(g); break;
             case GameScreen::CategorySelect: next = selectCategory(g); break;
-#ifdef VK_GAME_HAS_PLAY
             case GameScreen::NewGame: next = playNewGame(g); break;
-#else
-            case GameScreen::NewGame: next = GameScreen::ScoreCard; break;
-#endif
             case GameScreen::ScoreCard: next = scoreCard(g); break;
             case GameScreen::ExitToTutor: return exitToTutor(g);
         }

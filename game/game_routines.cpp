@@ -56,15 +56,10 @@ int titleWait(Runtime& rt, const SharedState& s) {
 }
 
 void drawDoubleBox(Runtime& rt, int top, int height) {
+    const int bottom = top + height - 1;
     rt.color(2, 0);
-    const std::string rule = repeated("═", 76);
-    rt.printAt(top, 1, " ╔" + rule + "╗");
-    for (int r = top + 1; r <= top + height - 2; ++r) {
-        rt.printAt(r, 1, " ║");
-        rt.printAt(r, 79, "║");
-    }
-    rt.printAt(top + height - 1, 1, " ╚" + rule + "╝");
-    rt.color(15, 0);
+    for (int r = top; r <= bottom; ++r) rt.printAt(r, 1, " ");
+    drawDoubleFrame(rt, top, bottom, 2, 76);
 }
 
 Program exitToTutor(Game& g) {

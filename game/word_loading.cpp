@@ -43,16 +43,6 @@ void drawLoadingScreen(Game& g) {
     rt.locate(5, 48, true);
 }
 
-WordFile readWordFile(Game& g) {
-    const std::string& name = g.run.wordFile;
-    const auto path = g.rt.dataFile(name);
-    const auto content = readWholeFile(path);
-    if (!content) throw FatalError(name, "the word file is missing or cannot be read: " + path.string());
-    WordFileResult parsed = parseWordFile(*content, name == "PUN.TT");
-    if (!parsed.file) throw FatalError(name, "the word file cannot be used: " + parsed.error);
-    return std::move(*parsed.file);
-}
-
 bool escPressed(Runtime& rt) { return rt.inkey() == kKeyEsc; }
 
 // Steps that the player can break off; false when Esc came.
@@ -72,9 +62,7 @@ bool copyWords(Game& g, const WordFile& file) {
     }
     // TUTOR starts each lesson's words at this random place; GAME never reads it.
     for (int r = 1; r <= rows; ++r) {
-        const int before = s.lessonTable[r][2];
-        const int last = s.lessonTable[r][3];
-        s.lessonTable[r][4] = static_cast<int16_t>(before + 1 + integerPart((last - before) * g.rt.rnd()));
+        s.lessonTable[r][4] = firstPracticeWord(g.rt.rnd(), s.lessonTable[r][2], s.lessonTable[r][3]);
     }
     return true;
 }
@@ -135,7 +123,7 @@ void loadWordFile(Game& g) {
     s.flags[kLoadedCategorySlot] = 0;
     g.run.loadedCategoryName = "none";
     drawLoadingScreen(g);
-    const WordFile file = readWordFile(g);
+    const WordFile file = readWordFile(g.rt, g.run.wordFile);
     if (!copyWords(g, file)) return;
     s.flags[kLoadedCategorySlot] = g.run.category;
     g.run.loadedCategoryName = g.run.categoryName;

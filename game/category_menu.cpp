@@ -25,6 +25,8 @@ void showPrompt(Runtime& rt) {
     rt.cursorVisible(true);
 }
 
+// Coming back from a game the keys hammered into it are dropped; a first visit has
+// already taken its one key typed ahead.
 void drawMenu(Game& g, bool flush) {
     Runtime& rt = g.rt;
     g.run.menuHelpShown = 0;

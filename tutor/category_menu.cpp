@@ -12,8 +12,6 @@ namespace vk::tutor {
 
 namespace {
 
-enum class MenuStep { NextKey, Redraw, Leave };
-
 int lessonCount(const Tutor& t) { return kLessonsPerCategory[t.run.category.number]; }
 int16_t pointerOf(const Tutor& t) { return lessonPointer(t.s, t.run.category.number); }
 
@@ -69,7 +67,7 @@ void showCategoryHelp(Tutor& t) {
     rt.cls();
     writeTitleRow(t);
     drawNameAndDate(rt, t.s, false);
-    drawScreenFrame(t);
+    drawScreenFrame(t.rt);
     rt.cursorVisible(false);
     const std::string drillsLine = "  │        with         │      " + name + ".  The computer will create";
     const ScreenText help[] = {

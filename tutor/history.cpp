@@ -75,14 +75,13 @@ constexpr ScreenText kEraseHelp[] = {
     {22, 4, "allowing another name to be entered when the program starts."},
 };
 
-void drawEraseScreen(Tutor& t) {
-    Runtime& rt = t.rt;
+void drawEraseScreen(Runtime& rt, const SharedState& s) {
     rt.cls();
-    drawHeader(rt, t.s, "Erase history file...");
+    drawHeader(rt, s, "Erase history file...");
     drawBox(rt, 3, 14, 42);
     drawTexts(rt, kEraseBox);
     rt.printAt(11, 22, "   for ");
-    rt.printCodes(t.s.userName);
+    rt.printCodes(s.userName);
     rt.print(".");
     drawTexts(rt, kEraseHelp, 2, 0);
 }
@@ -151,7 +150,7 @@ void saveHistory(Tutor& t) {
 
 TutorScreen eraseHistory(Tutor& t) {
     Runtime& rt = t.rt;
-    drawEraseScreen(t);
+    drawEraseScreen(t.rt, t.s);
     for (;;) {
         const int key = erasePromptKey(rt);
         if (key == kKeyEsc) return TutorScreen::TrainerMenu;

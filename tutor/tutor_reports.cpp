@@ -47,9 +47,7 @@ std::string bestSpeedText(const SharedState& s, int c) {
 
 std::string countOrDashes(int n) { return n < 1 ? std::string(" --") : formatUsing("###    ", n); }
 
-void writeStatusRows(Tutor& t) {
-    Runtime& rt = t.rt;
-    const SharedState& s = t.s;
+void writeStatusRows(Runtime& rt, const SharedState& s) {
     drawTexts(rt, kStatusLabels);
     for (int c = 1; c <= 4; ++c) {
         rt.printAt(16, categoryColumn(c), bestSpeedText(s, c));
@@ -58,12 +56,11 @@ void writeStatusRows(Tutor& t) {
     }
 }
 
-void writeKeyCounts(Tutor& t) {
-    Runtime& rt = t.rt;
+void writeKeyCounts(Runtime& rt, const SharedState& s) {
     drawTexts(rt, kKeyCountLabels);
     for (int c = 1; c <= 4; ++c) {
         std::array<int, 4> counts{};
-        for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[classRow(t.s, c, k)];
+        for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[classRow(s, c, k)];
         for (int cls = 0; cls < 4; ++cls) {
             const int n = counts[static_cast<size_t>(cls)];
             rt.printAt(21 + cls, categoryColumn(c) + 1, n == 0 ? std::string("--") : formatUsing("##", n));
@@ -100,13 +97,12 @@ std::string keyLabel(const SharedState& s, int c, int k) {
     return keyEntry(s, k);
 }
 
-void writeKeyLists(Tutor& t, int c) {
-    Runtime& rt = t.rt;
+void writeKeyLists(Runtime& rt, const SharedState& s, int c) {
     std::array<int, 4> nextColumn{26, 26, 26, 26};
     for (int k = 1; k <= kKeysPerCategory[c]; ++k) {
-        const size_t cls = classRow(t.s, c, k);
+        const size_t cls = classRow(s, c, k);
         rt.locate(21 + static_cast<int>(cls), nextColumn[cls]);
-        const std::string label = keyLabel(t.s, c, k) + " ";
+        const std::string label = keyLabel(s, c, k) + " ";
         rt.printCodes(label);
         nextColumn[cls] += static_cast<int>(label.size());
     }
@@ -120,9 +116,9 @@ void showStatusReport(Tutor& t) {
     drawHelpBand(t, 13, 13);
     rt.printAt(14, 4, "Status Report...           Alphabet   Punctuation   Numbers     Symbols");
     drawRule(rt, 15);
-    writeStatusRows(t);
+    writeStatusRows(t.rt, t.s);
     drawRule(rt, 20);
-    writeKeyCounts(t);
+    writeKeyCounts(t.rt, t.s);
 }
 
 void showCategoryReport(Tutor& t) {
@@ -154,7 +150,7 @@ void showCategoryReport(Tutor& t) {
     writeResultRow(rt, 19, slot(s, kBestDrillSpeedBase, c), slot(s, kBestDrillAccuracyBase, c),
                    slot(s, kDrillSpeedBase, c), slot(s, kDrillAccuracyBase, c),
                    drills > 0 ? formatUsing("#### ", drills) : std::string(" none"));
-    writeKeyLists(t, c);
+    writeKeyLists(t.rt, t.s, c);
     rt.color(15, 0);
 }
 

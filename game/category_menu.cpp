@@ -4,6 +4,7 @@
 
 #include "common/hand_over.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "game/game_category.hpp"
 #include "game/game_routines.hpp"
 #include "game/play_state.hpp"
@@ -24,6 +25,8 @@ void showPrompt(Runtime& rt) {
     rt.cursorVisible(true);
 }
 
+// Coming back from a game the keys hammered into it are dropped; a first visit has
+// already taken its one key typed ahead.
 void drawMenu(Game& g, bool flush) {
     Runtime& rt = g.rt;
     g.run.menuHelpShown = 0;
@@ -36,22 +39,21 @@ void drawMenu(Game& g, bool flush) {
     for (int c = 1; c <= 4; ++c) rt.printAt(4 + c, 23, gameCategory(c).menuText);
 }
 
+constexpr ScreenText kMenuHelp[] = {
+    {15, 5, "     The Keys-GO! game is designed to break up your exercises and drills "},
+    {16, 5, "with a little fun.  Select the category you wish from this menu and      "},
+    {17, 5, "prepare to type as many words and characters as you can.  If you allow   "},
+    {18, 5, "three words to fall through or are caught three times, the game is over. "},
+    {19, 5, "Bonus words score extra points and these words are shown on the screen in"},
+    {20, 12, " type.  You can type falling words in any sequence, but once you"},
+    {21, 5, "begin typing one word, you must finish that word before typing another."},
+};
+
 void showMenuHelp(Game& g) {
-    static const char* const kHelp[] = {
-        "     The Keys-GO! game is designed to break up your exercises and drills ",
-        "with a little fun.  Select the category you wish from this menu and      ",
-        "prepare to type as many words and characters as you can.  If you allow   ",
-        "three words to fall through or are caught three times, the game is over. ",
-        "Bonus words score extra points and these words are shown on the screen in",
-    };
     Runtime& rt = g.rt;
-    rt.color(2, 0);
-    for (int i = 0; i < 5; ++i) rt.printAt(15 + i, 5, kHelp[i]);
+    drawTexts(rt, kMenuHelp, 2, 0);
     rt.color(0, 15);
     rt.printAt(20, 5, "reverse");
-    rt.color(2, 0);
-    rt.print(" type.  You can type falling words in any sequence, but once you");
-    rt.printAt(21, 5, "begin typing one word, you must finish that word before typing another.");
     drawBox(rt, 22, 2, 70, 1);
     rt.color(2, 0);
     rt.printAt(23, 7, soundLine(g.s));

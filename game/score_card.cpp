@@ -4,6 +4,7 @@
 
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "game/game_category.hpp"
 #include "game/game_routines.hpp"
 
@@ -15,6 +16,11 @@ constexpr const char* kPrompt = "Select (1-4) or SPACEBAR to go again, Esc to qu
 constexpr const char* kHelpPrompt = "       Select (1-4) or SPACEBAR to go again, Esc to quit.         ";
 constexpr uint8_t kArrow = 27;
 
+constexpr ScreenText kCardTexts[] = {
+    {7, 5, "Keys-GO!"},
+    {8, 5, "Score Card                     Record High Scores    Last Game Played"},
+};
+
 // Nothing recorded and negative results alike show as dashes.
 std::string scoreField(long value) {
     return value > 0 ? formatUsing("########", value) : std::string("   -----");
@@ -25,8 +31,7 @@ void drawCard(Game& g) {
     rt.cls();
     drawHeader(rt, g.s, kTitle);
     drawDoubleBox(rt, 6, 13);
-    rt.printAt(7, 5, kTitle);
-    rt.printAt(8, 5, "Score Card                     Record High Scores    Last Game Played");
+    drawTexts(rt, kCardTexts);
     rt.color(2, 0);
     rt.printAt(9, 2, "╟" + repeated("─", 76) + "╢");
     rt.color(15, 0);
@@ -57,19 +62,17 @@ void drawScores(Game& g) {
     rt.printAt(16, 60, scoreField(lasts));
 }
 
+constexpr ScreenText kHelp[] = {
+    {20, 5, "     These are the all-time record scores for each category in the       "},
+    {21, 5, "Keys-GO! game, along with the last scores recorded.  The Last Game Played"},
+    {22, 5, "scores will always show your current results and the Record High Scores  "},
+    {23, 5, "will advance automatically each time you reach a new level.  These scores"},
+    {24, 5, "combine both the chase game and the falling word game."},
+};
+
 void showHelp(Game& g) {
-    static const char* const kHelp[] = {
-        "     These are the all-time record scores for each category in the       ",
-        "Keys-GO! game, along with the last scores recorded.  The Last Game Played",
-        "scores will always show your current results and the Record High Scores  ",
-        "will advance automatically each time you reach a new level.  These scores",
-        "combine both the chase game and the falling word game.",
-    };
-    Runtime& rt = g.rt;
-    rt.color(2, 0);
-    for (int i = 0; i < 5; ++i) rt.printAt(20 + i, 5, kHelp[i]);
-    rt.color(15, 0);
-    rt.printAt(25, 7, kHelpPrompt);
+    drawTexts(g.rt, kHelp, 2, 0);
+    g.rt.printAt(25, 7, kHelpPrompt);
     g.run.cardHelpShown = 1;
 }
 

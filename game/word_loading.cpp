@@ -8,6 +8,7 @@
 
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "common/word_file.hpp"
 #include "game/game_routines.hpp"
 
@@ -18,6 +19,11 @@ namespace {
 constexpr const char* kQuitOrHelp = " Press Esc to quit or F1 for HELP.";
 constexpr const char* kQuit = "       Press Esc to quit.         ";
 constexpr const char* kKeySetPrompt = "         select (1-2) ";
+
+constexpr ScreenText kLoadingTexts[] = {
+    {5, 22, "            Please wait..."},
+    {9, 22, "   This will take several seconds."},
+};
 
 void clearMenuBox(Runtime& rt) {
     const std::string blanks(42, ' ');
@@ -34,10 +40,9 @@ void drawLoadingScreen(Game& g) {
     Runtime& rt = g.rt;
     const std::string& name = g.run.categoryName;
     clearMenuBox(rt);
-    rt.printAt(5, 22, "            Please wait...");
+    drawTexts(rt, kLoadingTexts);
     const long col = roundHalfAway(29 - static_cast<double>(name.size()) / 2);
     rt.printAt(7, static_cast<int>(col), "Now loading files for " + name + ".");
-    rt.printAt(9, 22, "   This will take several seconds.");
     clearHelpRows(rt);
     rt.printAt(25, 24, kQuit);
     rt.locate(5, 48, true);

@@ -1,10 +1,12 @@
-// The chase wave. The poll waits in pollKey until a key or the next clock tick, and the
-// chaser acts at every empty poll, so it sees each clock value a spinning loop would.
+// The chase wave. The poll waits until a key comes or the chaser's next step is due, and
+// the chaser is asked at every empty poll, so it acts at the clock values a spinning
+// loop would.
 #include "game/chase.hpp"
 
 #include <string>
 
 #include "common/screen_routines.hpp"
+#include "game/play_wait.hpp"
 #include "game/scoring.hpp"
 #include "game/tally.hpp"
 #include "game/word_choice.hpp"
@@ -85,6 +87,14 @@ bool bite(Game& g, WaveEnd& end) {
 
 enum class Step { Idle, Acted, Ended };
 
+// The clock value from which the chaser's next step may act.
+double nextChaserTime(const PlayState& p) {
+    const double delayOver = p.waveStart + p.startDelay;
+    if (p.chaserLastStep == 0) return delayOver;
+    const double stepDue = p.chaserLastStep + static_cast<double>(p.stepTime);
+    return stepDue > delayOver ? stepDue : delayOver;
+}
+
 // One chaser step. Ended: it ended the wave (or the game), `end` says how.
 Step chaserStep(Game& g, WaveEnd& end) {
     PlayState& p = g.run.play;
@@ -133,7 +143,7 @@ bool typeCharacter(Game& g, int position, WaveEnd& end) {
         while (key == 0) {
             const Step step = chaserStep(g, end);
             if (step == Step::Ended) return true;
-            key = step == Step::Acted ? g.rt.inkey() : g.rt.pollKey();
+            key = step == Step::Acted ? g.rt.inkey() : pollKeyUntil(g.rt, nextChaserTime(g.run.play));
         }
         if (key == kKeyEsc || key == kKeyF1) {
             end = WaveEnd::Menu;

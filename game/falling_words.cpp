@@ -1,6 +1,5 @@
-// The falling-words wave. The timing loop waits in pollKey, which returns at the next
-// clock tick when nobody types: the loop sees the same clock values as a spinning one
-// and costs nothing while it waits.
+// The falling-words wave. The timing loop waits for a key or the end of the interval
+// and sees the clock values a spinning loop would act on, at no cost while it waits.
 #include "game/falling_words.hpp"
 
 #include <string>
@@ -8,6 +7,7 @@
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
 #include "game/chase.hpp"
+#include "game/play_wait.hpp"
 #include "game/scoring.hpp"
 #include "game/tally.hpp"
 #include "game/word_choice.hpp"
@@ -278,7 +278,7 @@ WaveEnd startFallingWave(Game& g) {
                 moved = true;
             }
             if (g.rt.clock() > intervalStart + 1) break;
-            waiting = g.rt.pollKey();
+            waiting = pollKeyUntil(g.rt, intervalStart + 1);
         }
     }
 }

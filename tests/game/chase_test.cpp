@@ -257,5 +257,33 @@ TEST(Chase, EscAndF1LeaveForTheCategoryMenuUnrecordedF2ForTheCard) {
     }
 }
 
+TEST(Chase, ACharacterTypedWhileTheChaserWaitsToBiteIsEatenOnlyAsADot) {
+    // The chaser stops in front of the first untyped character at 14.3 s and bites at
+    // 14.6 s. Typed in between, "b" (even position) becomes a dot and is eaten; "a" (odd)
+    // becomes a blank and the bite catches.
+    struct Case {
+        const char* early;  // typed at 1 s
+        char late;          // typed at 14.45 s
+        std::vector<double> chase;
+    };
+    const std::vector<Case> cases = {
+        {"", 'a', {900, 1200}},
+        {"a", 'b', {62, 900, 1200}},
+    };
+    for (const Case& c : cases) {
+        PlayRig r(kAlphabet, "2", 5, 1);
+        setChase(r, 2, "abcd", "", "");
+        const double late = std::string(c.early).empty() ? 14.45 : 13.45;
+        r.console.type(c.early, 1).key(c.late, late).wait(3);
+        runChase(r);
+        std::vector<double> chase;
+        for (double hz : r.heard())
+            if (hz == 62 || hz == 900 || hz == 1200) chase.push_back(hz);
+        EXPECT_EQ(chase, c.chase) << c.late;
+        EXPECT_EQ(r.p().lives, 2);
+    }
+}
+
+
 }  // namespace
 }  // namespace vk::game

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "common/screen_routines.hpp"
 #include "game/falling_words.hpp"
 #include "tests/game/play_fixture.hpp"
 
@@ -275,6 +276,43 @@ TEST(FallingWave, EachIntervalBeginsWithOneFallStepAcrossMidnightToo) {
             EXPECT_GT(r.rt.clock(), 86400.0);
         }
     }
+}
+
+}  // namespace
+}  // namespace vk::game
+
+namespace vk::game {
+namespace {
+
+using test::PlayRig;
+
+TEST(GameFrame, FrameStatusLineAndStartBar) {
+    PlayRig r(kAlphabet, "2", 5, 1);
+    r.console.key(kKeyEsc);
+    const auto next = r.play();
+    ASSERT_TRUE(next.has_value());
+    // Esc at the start bar leaves GAME.
+    EXPECT_EQ(*next, GameScreen::ExitToTutor);
+    const std::string dashes56 = repeated("─", 56);
+    EXPECT_EQ(r.row(2), "┌" + repeated("─", 7) + "┬" + dashes56 + "┬" + repeated("─", 13) + "┐");
+    EXPECT_EQ(r.row(3), "│ ☼ ☼ ☼ │   Wave: 0    Words: 0    Bonus words: 0    Errors: 0   │ Score: 0    │");
+    EXPECT_EQ(r.row(4), "├" + repeated("─", 7) + "┴" + dashes56 + "┴" + repeated("─", 13) + "┤");
+    EXPECT_EQ(r.row(5), "│ " + std::string(25, ' ') + "Press SPACEBAR to begin." + std::string(27, ' ') + " │");
+    EXPECT_EQ(r.attr(5, 3), 0x70);
+    EXPECT_EQ(r.attr(5, 78), 0x70);
+    EXPECT_EQ(r.attr(5, 2), 0x0F);
+    EXPECT_EQ(r.row(24), "└" + repeated("─", 78) + "┘");
+    EXPECT_EQ(r.attr(2, 9), 0x03);
+    for (int row = 6; row <= 23; ++row) EXPECT_EQ(r.row(row), "│" + std::string(78, ' ') + "│") << row;
+
+    // Any other key starts wave 1 and is not typed into the game.
+    PlayRig any(kAlphabet, "2", 5, 1);
+    any.console.key('x');
+    any.play();
+    EXPECT_EQ(any.p().wave, 1);
+    EXPECT_EQ(any.p().errors, 0);
+    EXPECT_EQ(any.p().score, 0);
+    EXPECT_EQ(any.text(3, 13, 8), "Wave: 1 ");
 }
 
 }  // namespace

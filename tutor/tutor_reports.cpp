@@ -7,6 +7,7 @@
 
 #include "common/number_format.hpp"
 #include "common/progress.hpp"
+#include "common/report_rows.hpp"
 #include "common/screen_routines.hpp"
 #include "common/screen_text.hpp"
 #include "tutor/instructions.hpp"
@@ -21,8 +22,6 @@ namespace {
 size_t classRow(const SharedState& s, int c, int k) {
     return static_cast<size_t>(learningClass(std::max(0, keyGraphLevel(s, c, k))));
 }
-
-int slot(const SharedState& s, int base, int c) { return s.flags[base + c]; }
 
 constexpr ScreenText kStatusLabels[] = {
     {16, 4, "Best speed with no errors"},
@@ -63,23 +62,15 @@ void writeKeyCounts(Runtime& rt, const SharedState& s) {
         for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[classRow(s, c, k)];
         for (int cls = 0; cls < 4; ++cls) {
             const int n = counts[static_cast<size_t>(cls)];
-            rt.printAt(21 + cls, categoryColumn(c) + 1, n == 0 ? std::string("--") : formatUsing("##", n));
+            rt.printAt(21 + cls, categoryColumn(c) + 1, classCountText(n));
         }
     }
 }
 
 // One result row of the category report: best, current speed and accuracy, and the
 // completed count.
-void writeResultRow(Runtime& rt, int row, int best, int bestAccuracy, int speed, int accuracy,
-                    const std::string& completed) {
-    if (bestAccuracy > 0) {
-        rt.printAt(row, 37, formatUsing("### wpm", best));
-        rt.printAt(row, 45, formatUsing("###%", bestAccuracy));
-    } else {
-        rt.printAt(row, 37, " --      --  ");
-    }
-    rt.printAt(row, 52, speed > 0 ? formatUsing("### wpm", speed) : std::string(" --    "));
-    rt.printAt(row, 60, accuracy > 0 ? formatUsing("###%", accuracy) : std::string(" -- "));
+void writeResultRow(Runtime& rt, int row, const ResultFigures& figures, const std::string& completed) {
+    writeResultColumns(rt, row, figures);
     rt.printAt(row, 68, completed);
 }
 
@@ -144,11 +135,9 @@ void showCategoryReport(Tutor& t) {
         {24, 4, "Keys not learned    "},
     };
     drawTexts(rt, labels);
-    writeResultRow(rt, 17, slot(s, kBestLessonSpeedBase, c), slot(s, kBestLessonAccuracyBase, c),
-                   slot(s, kLessonSpeedBase, c), slot(s, kLessonAccuracyBase, c), completedText(s, c));
+    writeResultRow(rt, 17, lessonFigures(s, c), completedText(s, c));
     const int drills = drillCount(s, c);
-    writeResultRow(rt, 19, slot(s, kBestDrillSpeedBase, c), slot(s, kBestDrillAccuracyBase, c),
-                   slot(s, kDrillSpeedBase, c), slot(s, kDrillAccuracyBase, c),
+    writeResultRow(rt, 19, drillFigures(s, c),
                    drills > 0 ? formatUsing("#### ", drills) : std::string(" none"));
     writeKeyLists(t.rt, t.s, c);
     rt.color(15, 0);

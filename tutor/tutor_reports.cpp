@@ -2,11 +2,11 @@
 // categories and the report of one category. Both only read the shared state block.
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 
 #include "common/number_format.hpp"
 #include "common/progress.hpp"
+#include "common/report_rows.hpp"
 #include "common/screen_routines.hpp"
 #include "common/screen_text.hpp"
 #include "tutor/instructions.hpp"
@@ -22,8 +22,6 @@ size_t classRow(const SharedState& s, int c, int k) {
     return static_cast<size_t>(learningClass(std::max(0, keyGraphLevel(s, c, k))));
 }
 
-int slot(const SharedState& s, int base, int c) { return s.flags[base + c]; }
-
 constexpr ScreenText kStatusLabels[] = {
     {16, 4, "Best speed with no errors"},
     {17, 4, "Total number of lessons       23          11          10          17"},
@@ -38,21 +36,14 @@ constexpr ScreenText kKeyCountLabels[] = {
     {24, 4, "Keys not learned  "},
 };
 
-int categoryColumn(int c) { return 12 * c + 21; }
-
-std::string bestSpeedText(const SharedState& s, int c) {
-    const std::optional<int> speed = bestCleanSpeed(s, c);
-    return speed ? formatUsing("### wpm", *speed) : std::string(" --    ");
-}
-
 std::string countOrDashes(int n) { return n < 1 ? std::string(" --") : formatUsing("###    ", n); }
 
 void writeStatusRows(Runtime& rt, const SharedState& s) {
     drawTexts(rt, kStatusLabels);
     for (int c = 1; c <= 4; ++c) {
-        rt.printAt(16, categoryColumn(c), bestSpeedText(s, c));
-        rt.printAt(18, categoryColumn(c), countOrDashes(lessonsCompleted(s, c)));
-        rt.printAt(19, categoryColumn(c), countOrDashes(drillCount(s, c)));
+        rt.printAt(16, statusColumn(c), bestSpeedText(s, c));
+        rt.printAt(18, statusColumn(c), countOrDashes(lessonsCompleted(s, c)));
+        rt.printAt(19, statusColumn(c), countOrDashes(drillCount(s, c)));
     }
 }
 
@@ -63,24 +54,9 @@ void writeKeyCounts(Runtime& rt, const SharedState& s) {
         for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[classRow(s, c, k)];
         for (int cls = 0; cls < 4; ++cls) {
             const int n = counts[static_cast<size_t>(cls)];
-            rt.printAt(21 + cls, categoryColumn(c) + 1, n == 0 ? std::string("--") : formatUsing("##", n));
+            rt.printAt(21 + cls, statusColumn(c) + 1, keyCountText(n));
         }
     }
-}
-
-// One result row of the category report: best, current speed and accuracy, and the
-// completed count.
-void writeResultRow(Runtime& rt, int row, int best, int bestAccuracy, int speed, int accuracy,
-                    const std::string& completed) {
-    if (bestAccuracy > 0) {
-        rt.printAt(row, 37, formatUsing("### wpm", best));
-        rt.printAt(row, 45, formatUsing("###%", bestAccuracy));
-    } else {
-        rt.printAt(row, 37, " --      --  ");
-    }
-    rt.printAt(row, 52, speed > 0 ? formatUsing("### wpm", speed) : std::string(" --    "));
-    rt.printAt(row, 60, accuracy > 0 ? formatUsing("###%", accuracy) : std::string(" -- "));
-    rt.printAt(row, 68, completed);
 }
 
 std::string completedText(const SharedState& s, int c) {
@@ -144,12 +120,9 @@ void showCategoryReport(Tutor& t) {
         {24, 4, "Keys not learned    "},
     };
     drawTexts(rt, labels);
-    writeResultRow(rt, 17, slot(s, kBestLessonSpeedBase, c), slot(s, kBestLessonAccuracyBase, c),
-                   slot(s, kLessonSpeedBase, c), slot(s, kLessonAccuracyBase, c), completedText(s, c));
+    drawResultRow(rt, 17, lessonFigures(s, c), completedText(s, c));
     const int drills = drillCount(s, c);
-    writeResultRow(rt, 19, slot(s, kBestDrillSpeedBase, c), slot(s, kBestDrillAccuracyBase, c),
-                   slot(s, kDrillSpeedBase, c), slot(s, kDrillAccuracyBase, c),
-                   drills > 0 ? formatUsing("#### ", drills) : std::string(" none"));
+    drawResultRow(rt, 19, drillFigures(s, c), drills > 0 ? formatUsing("#### ", drills) : std::string(" none"));
     writeKeyLists(t.rt, t.s, c);
     rt.color(15, 0);
 }

@@ -21,7 +21,7 @@ Canvas categoryScreen(int report, const std::string& name) {
 
 void putNothingDone(Canvas& c, int row) { c.put(row, 37, " --      --  ").put(row, 52, " --    ").put(row, 60, " -- "); }
 
-TEST(CategoryReport, NewUserInEachCategory) {
+TEST(ChartsCategoryReport, NewUserInEachCategory) {
     struct Case {
         int report;
         const char* name;
@@ -48,7 +48,7 @@ TEST(CategoryReport, NewUserInEachCategory) {
     }
 }
 
-TEST(CategoryReport, UserWithResults) {
+TEST(ChartsCategoryReport, UserWithResults) {
     ChartsRig x;
     x.setBests(kPunctuation, 31, 97, 28, 100);
     x.set(kLessonSpeedBase + kPunctuation, 27);
@@ -70,7 +70,7 @@ TEST(CategoryReport, UserWithResults) {
 }
 
 // A best result counts only with its accuracy: a speed with 0 % shows dashes.
-TEST(CategoryReport, ABestSpeedWithoutAccuracyShowsDashes) {
+TEST(ChartsCategoryReport, ABestSpeedWithoutAccuracyShowsDashes) {
     ChartsRig x;
     x.setBests(1, 40, 0, 35, -1);
     x.keys({'3'});
@@ -81,7 +81,7 @@ TEST(CategoryReport, ABestSpeedWithoutAccuracyShowsDashes) {
 
 // Completed lessons: " none" at the start, the count on the way, " all" at the end,
 // and nothing for a pointer outside the course.
-TEST(CategoryReport, CompletedLessons) {
+TEST(ChartsCategoryReport, CompletedLessons) {
     struct Case {
         int category, pointer;
         const char* shown;

@@ -25,7 +25,7 @@ void putColumns(Canvas& c, int row, int col, std::array<const char*, 4> texts) {
     for (int i = 0; i < 4; ++i) c.put(row, col + 12 * i, texts[static_cast<size_t>(i)]);
 }
 
-TEST(StatusReport, NewUser) {
+TEST(ChartsStatusReport, NewUser) {
     ChartsRig x;
     x.keys({'1'});
     x.run();
@@ -44,7 +44,7 @@ TEST(StatusReport, NewUser) {
     EXPECT_FALSE(x.rig.rt.screen().cursor().visible);
 }
 
-TEST(StatusReport, UserWithResults) {
+TEST(ChartsStatusReport, UserWithResults) {
     ChartsRig x;
     SharedState& s = x.s;
     // Alphabet: the clean lesson beats the faster drill with errors; all 23 lessons done.
@@ -77,7 +77,7 @@ TEST(StatusReport, UserWithResults) {
 }
 
 // The best speed counts only at 100 %; of two clean results the faster one shows.
-TEST(StatusReport, BestSpeedWithNoErrors) {
+TEST(ChartsStatusReport, BestSpeedWithNoErrors) {
     struct Case {
         int lesson, lessonAccuracy, drill, drillAccuracy;
         const char* shown;

@@ -164,7 +164,7 @@ TutorScreen eraseHistory(Tutor& t) {
     return TutorScreen::Startup;
 }
 
-void saveOnSignal(SharedState& s, Runtime& rt) {
+void saveAtAbnormalEnd(SharedState& s, Runtime& rt) {
     if (s.flags[kHistoryLoadedSlot] != 1 || !hasName(s)) return;
     s.flags[kHistoryLoadedSlot] = 0;
     s.flags[kLoadedCategorySlot] = 0;

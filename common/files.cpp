@@ -110,6 +110,19 @@ FileRead readFile(const std::filesystem::path& path) {
 
 std::optional<std::string> readWholeFile(const std::filesystem::path& path) { return readFile(path).content; }
 
+std::string readDataFile(const std::filesystem::path& path, const std::string& fileName, const std::string& what) {
+    FileRead file = readFile(path);
+    if (file.content) return std::move(*file.content);
+    const std::filesystem::path folder = path.parent_path();
+    struct stat st{};
+    if (!folder.empty() && ::stat(folder.c_str(), &st) != 0)
+        throw FatalError(folder.string(), "the data folder cannot be used (" + reasonOf(errno) + "); give --data DIR");
+    if (!folder.empty() && !S_ISDIR(st.st_mode))
+        throw FatalError(folder.string(), "the data folder is not a folder; give --data DIR");
+    if (file.absent) throw FatalError(fileName, what + " is missing: " + path.string());
+    throw FatalError(fileName, what + " cannot be read: " + path.string() + ": " + file.reason);
+}
+
 std::filesystem::path writeFileAtomically(const std::filesystem::path& path, std::string_view content,
                                           bool keepOld) {
     // A history linked into another folder stays linked: its target is replaced, in

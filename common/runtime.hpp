@@ -203,6 +203,10 @@ struct FileRead {
 FileRead readFile(const std::filesystem::path& path);
 // Reads a whole file; nullopt when it cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
+// Reads a file of the data folder whole. One that is missing or cannot be read is
+// fatal, the message naming `what` ("the word file"), the path and the reason, or
+// saying that the data folder itself is missing or no folder.
+std::string readDataFile(const std::filesystem::path& path, const std::string& fileName, const std::string& what);
 // Writes a file through a temporary file beside it that is flushed and renamed over
 // the old one, then syncs the folder; throws FatalError on any failure, leaving the old
 // file whole. A symbolic link is followed and its target replaced, with the target's

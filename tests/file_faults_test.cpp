@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "common/word_file.hpp"
 #include "tests/harness.hpp"
 #include "tests/startup_screens.hpp"
 #include "tutor/history.hpp"
@@ -236,6 +237,81 @@ TEST(HistorySave, StaleTemporaryFilesOfEarlierCrashesAreRemoved) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"HIST.TT", "HIST.TT.tmpx"}));
     EXPECT_EQ(fileText(file), "whole");
+}
+
+// ---- word entries and the messages of the fatal path ------------------------------
+
+TEST(WordEntries, AnEntryLongerThanAnyLineIsRejectedWithItsNumber) {
+    const std::string head = "1\r\n3\r\n1,1,3\r\nA\r\n";
+    struct Case {
+        std::string entry;
+        bool punctuation;
+        bool accepted;
+    };
+    const Case cases[] = {
+        {std::string(75, 'x'), false, true},
+        {std::string(76, 'x'), false, false},
+        {"~" + std::string(75, '`'), true, true},  // the leading mark does not count
+        {std::string(37, 'x') + "\xe2\x94\x80" + std::string(37, 'x'), false, true},  // one character, three bytes
+        {std::string(200, 'x'), false, false},
+    };
+    for (const Case& c : cases) {
+        const auto parsed = parseWordFile(head + c.entry + "\r\nz\r\n", c.punctuation);
+        EXPECT_EQ(parsed.file.has_value(), c.accepted) << c.entry.size();
+        if (!c.accepted) {
+            EXPECT_EQ(parsed.error, "word 2 (line 5) is " + std::to_string(c.entry.size()) +
+                                        " characters long; an entry may have at most 75");
+        }
+    }
+
+    DataCopy data;
+    std::string alp = fileText(data.dir.path / "ALP.TT");
+    const size_t at = alp.find("\r\n", alp.find("\r\nA\r\n") + 3) + 2;
+    alp.insert(at, std::string(200, 'w'));
+    writeFile(data.dir.path / "ALP.TT", alp);
+    Rig rig(data.dir.path);
+    test::returningUser(rig.shared);
+    rig.console.key('1', 0.2).key('1', 0.2);
+    try {
+        rig.run();
+        ADD_FAILURE() << "no fault";
+    } catch (const FatalError& e) {
+        EXPECT_EQ(e.file, "ALP.TT");
+        EXPECT_NE(std::string(e.what()).find("characters long"), std::string::npos) << e.what();
+    }
+}
+
+TEST(FatalMessages, SayWhatIsWrongWithTheDataFolderOrTheFileAndWhy) {
+    TempDir base;
+    writeFile(base.path / "plain", "x");
+    DataCopy folderStart;
+    fs::remove(folderStart.dir.path / "START.TT");
+    fs::create_directory(folderStart.dir.path / "START.TT");
+    DataCopy noStart;
+    fs::remove(noStart.dir.path / "START.TT");
+    struct Case {
+        fs::path data;
+        std::string file;
+        std::string what;
+    };
+    const Case cases[] = {
+        {base.path / "plain", (base.path / "plain").string(), "the data folder is not a folder; give --data DIR"},
+        {base.path / "none", (base.path / "none").string(),
+         "the data folder cannot be used (No such file or directory); give --data DIR"},
+        {noStart.dir.path, "START.TT", "the key data file is missing: " + (noStart.dir.path / "START.TT").string()},
+        {folderStart.dir.path, "START.TT",
+         "the key data file cannot be read: " + (folderStart.dir.path / "START.TT").string() + ": it is a folder"},
+    };
+    for (const Case& c : cases) {
+        Rig rig(c.data);
+        try {
+            rig.run();
+            ADD_FAILURE() << "no fault for " << c.data;
+        } catch (const FatalError& e) {
+            EXPECT_EQ(e.file, c.file);
+            EXPECT_EQ(std::string(e.what()), c.what);
+        }
+    }
 }
 
 }  // namespace

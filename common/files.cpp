@@ -186,6 +186,12 @@ void Runtime::keepBeforeReplacing(const std::filesystem::path& path, std::string
     kept_.push_back({path, std::move(why), sayAlways, false, {}});
 }
 
+bool Runtime::isKeptBeforeReplacing(const std::filesystem::path& path) const {
+    for (const KeptFile& k : kept_)
+        if (k.path == path && !k.replaced) return true;
+    return false;
+}
+
 void Runtime::replaceFile(const std::filesystem::path& path, std::string_view content) {
     for (KeptFile& k : kept_) {
         if (k.path != path || k.replaced) continue;

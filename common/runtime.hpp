@@ -155,6 +155,7 @@ public:
     // to NAME.bad. `sayAlways`: the end of the run mentions it even when nothing
     // replaced it.
     void keepBeforeReplacing(const std::filesystem::path& path, std::string why, bool sayAlways);
+    bool isKeptBeforeReplacing(const std::filesystem::path& path) const;
     // Writes `path` crash-safely (writeFileAtomically), keeping a file marked above.
     void replaceFile(const std::filesystem::path& path, std::string_view content);
     // Lines for the user once the terminal is restored: what became of such files.

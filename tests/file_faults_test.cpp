@@ -1,7 +1,9 @@
 // File faults that must never cost the user's history: a fatal fault after the
 // history was loaded, an unreadable or damaged HIST.TT, names that would not read
 // back, linked or protected history files, overlong word entries, and the messages.
+#include <signal.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -237,6 +240,35 @@ TEST(HistorySave, StaleTemporaryFilesOfEarlierCrashesAreRemoved) {
     std::sort(names.begin(), names.end());
     EXPECT_EQ(names, (std::vector<std::string>{"HIST.TT", "HIST.TT.tmpx"}));
     EXPECT_EQ(fileText(file), "whole");
+}
+
+// A process killed at any moment while it saves leaves the old history or the new
+// one, never a mix, a short file or none; the next save clears what it left behind.
+TEST(HistorySave, AKillDuringSavesLeavesTheOldFileOrTheNew) {
+    TempDir home;
+    const fs::path file = home.path / "HIST.TT";
+    const std::string a = tutor::historyText(markedState("Old"));
+    const std::string b = tutor::historyText(markedState("New"));
+    writeFile(file, a);
+    std::mt19937 gen(13);
+    int killedMidway = 0;
+    for (int i = 0; i < 300; ++i) {
+        const pid_t pid = fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            for (unsigned n = 0;; ++n) writeFileAtomically(file, n % 2 ? a : b);
+        }
+        usleep(std::uniform_int_distribution<useconds_t>(0, 3000)(gen));
+        kill(pid, SIGKILL);
+        int status = 0;
+        waitpid(pid, &status, 0);
+        const std::string now = fileText(file);
+        ASSERT_TRUE(now == a || now == b) << "after kill " << i << ": " << now.size() << " bytes";
+        if (fs::exists(file.string() + ".tmp")) ++killedMidway;
+    }
+    writeFileAtomically(file, a);
+    EXPECT_EQ(std::distance(fs::directory_iterator(home.path), fs::directory_iterator()), 1);
+    RecordProperty("killed_with_a_temporary_left", killedMidway);
 }
 
 // ---- word entries and the messages of the fatal path ------------------------------

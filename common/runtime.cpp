@@ -59,7 +59,8 @@ double Runtime::elapsedNow() {
     return lastElapsed_;
 }
 
-// Precise seconds since midnight (not rounded to ticks).
+// The whole clock ticks in a time of seconds; the small margin keeps a time that lies
+// exactly on a tick from falling into the tick before.
 static double ticksOf(double seconds) { return std::floor(seconds * kTicksPerSecond + 1e-9); }
 
 int Runtime::pollKey() {

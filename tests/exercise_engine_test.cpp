@@ -116,7 +116,7 @@ TEST(TypingBox, GeometryAndFramePerModeAndCategory) {
 
 TEST(Prompts, TextsAtRow25) {
     Exercise e(1, kAlphabet);
-    promptBegin(e.t);
+    promptBegin(e.t.rt);
     EXPECT_EQ(e.rig.row(25), rowWith(4, "   Begin typing to start, Esc to quit, F1 for HELP, F2 to jump ahead.    "));
     EXPECT_TRUE(e.rig.rt.screen().cursor().visible);
     e.key('x', 1);
@@ -130,9 +130,9 @@ TEST(Prompts, TextsAtRow25) {
 TEST(Prompts, FlushAndWaitKeyDiscardsTypeAheadWaitKeyDoesNot) {
     Exercise e(1, kAlphabet);
     e.type("abc").key('z', 1);
-    EXPECT_EQ(flushAndWaitKey(e.t), 'z');
+    EXPECT_EQ(flushAndWaitKey(e.t.rt), 'z');
     e.type("abc");
-    EXPECT_EQ(waitKey(e.t), 'a');
+    EXPECT_EQ(waitKey(e.t.rt), 'a');
 }
 
 // Mode 2, alphabet: the first line wraps only on the blank after its last word; the

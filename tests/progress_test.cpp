@@ -6,6 +6,7 @@
 
 #include "common/key_graph.hpp"
 #include "common/progress.hpp"
+#include "common/report_rows.hpp"
 #include "tests/harness.hpp"
 #include "tests/screen_asserts.hpp"
 
@@ -69,6 +70,29 @@ TEST(Progress, LessonsCompletedAndTheEndOfTheCourse) {
     EXPECT_TRUE(courseCompleted(s, kPunctuation));
     EXPECT_EQ(lessonsCompleted(s, kNumberKeys), 9);
     EXPECT_FALSE(courseCompleted(s, kNumberKeys));
+}
+
+// A category report's result row at the row CHARTS gives it; a best speed whose
+// accuracy is 0 shows dashes, not the speed.
+TEST(ReportRows, ResultRowFiguresAndDashes) {
+    struct Case {
+        ResultFigures f;
+        const char* completed;
+        std::string shown;  // from column 37: best (to 51), current (52 to 67), completed
+    };
+    const Case cases[] = {
+        {{31, 97, 27, 92}, " all", std::string(" 31 wpm  97%   ") + " 27 wpm  92%    " + " all"},
+        {{45, 0, 0, 0}, " none", std::string(" --      --    ") + " --      --     " + " none"},
+        {{100, 100, -3, 0}, "   12 ", std::string("100 wpm 100%   ") + " --      --     " + "   12 "},
+    };
+    for (const Case& c : cases) {
+        test::Rig rig;
+        drawResultRow(rig.rt, 10, c.f, c.completed);
+        EXPECT_EQ(rig.text(10, 37, static_cast<int>(c.shown.size())), c.shown) << c.completed;
+    }
+    EXPECT_EQ(keyCountText(0), "--");
+    EXPECT_EQ(keyCountText(7), " 7");
+    EXPECT_EQ(keyCountText(26), "26");
 }
 
 // CHARTS' progress graph: label line on row 17, labelled bottom line on 18, bars from 16 up.

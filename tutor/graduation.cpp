@@ -1,10 +1,10 @@
 // The graduation screen: it builds up beside the little guy one step and one tune at a
 // time, then offers to restart the course or go back to the Typing Trainer menu.
-#include <array>
 #include <string>
 
 #include "common/keys.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tutor/trainer.hpp"
 #include "tutor/tunes.hpp"
 
@@ -12,26 +12,24 @@ namespace vk::tutor {
 
 namespace {
 
-constexpr int kFigureTop = 6;
-constexpr int kFigureColumn = 21;
 constexpr int kTextColumn = 40;
 constexpr int kPromptRow = 17;
 
 // Rows 6 to 18; the eyes are CP437 147.
-constexpr std::array<const char*, 13> kFigure{
-    "  ┌─╩─╩─┐ ",
-    " ╔╡ ô ô ╞╗",
-    " ╚╡  ▀  ╞╝",
-    "  └─┬─┬─┘ ",
-    " ┌──┴─┴──┐",
-    " │       │",
-    " │ │   │ │",
-    " │ ╞═══╡ │",
-    " ╘╦╡   ╞╦╛",
-    "   │ ║ │  ",
-    "   │ ║ │  ",
-    "  ┌╧═╬═╧┐ ",
-    "  ╘══╩══╛ ",
+constexpr ScreenText kFigure[] = {
+    {6, 21, "  ┌─╩─╩─┐ "},
+    {7, 21, " ╔╡ ô ô ╞╗"},
+    {8, 21, " ╚╡  ▀  ╞╝"},
+    {9, 21, "  └─┬─┬─┘ "},
+    {10, 21, " ┌──┴─┴──┐"},
+    {11, 21, " │       │"},
+    {12, 21, " │ │   │ │"},
+    {13, 21, " │ ╞═══╡ │"},
+    {14, 21, " ╘╦╡   ╞╦╛"},
+    {15, 21, "   │ ║ │  "},
+    {16, 21, "   │ ║ │  "},
+    {17, 21, "  ┌╧═╬═╧┐ "},
+    {18, 21, "  ╘══╩══╛ "},
 };
 
 // A key typed while the screen builds means the user has seen enough: the key is
@@ -57,23 +55,19 @@ void graduationStep(Tutor& t, bool withWait) {
 }
 
 void drawFigure(Runtime& rt) {
-    rt.color(4, 0);
-    for (size_t i = 0; i < kFigure.size(); ++i)
-        rt.printAt(kFigureTop + static_cast<int>(i), kFigureColumn, kFigure[i]);
-    rt.color(15, 0);
+    drawTexts(rt, kFigure, 4, 0);
 }
 
-void writeCongratulations(Tutor& t) {
-    Runtime& rt = t.rt;
+void writeCongratulations(Runtime& rt, const SharedState& s) {
     rt.cursorVisible(false);
     rt.printAt(6, kTextColumn, "Congratulations");
-    if (!hasName(t.s)) {
+    if (!hasName(s)) {
         rt.printAt(6, 55, "!");
         return;
     }
     rt.printAt(6, 55, ",");
     rt.locate(7, kTextColumn);
-    rt.printCodes(t.s.userName);
+    rt.printCodes(s.userName);
     rt.print("!");
 }
 
@@ -96,10 +90,9 @@ void writeChoices(Tutor& t) {
     rt.printAt(15, 43, "Return to menu.");
 }
 
-void writeSelect(Tutor& t) {
-    Runtime& rt = t.rt;
+void writeSelect(Runtime& rt, const SharedState& s) {
     rt.printAt(kPromptRow, kTextColumn, "   select ");
-    if (soundOn(t.s)) {
+    if (soundOn(s)) {
         rt.tone(100, 2);
         rt.tone(100, 2);
         pause(rt, 0.1);
@@ -167,9 +160,9 @@ TutorScreen showGraduation(Tutor& t) {
     flushKeys(rt);
     t.run.tuneIndex = 1;
     graduationStep(t, false);
-    writeCongratulations(t);
+    writeCongratulations(t.rt, t.s);
     writeChoices(t);
-    writeSelect(t);
+    writeSelect(t.rt, t.s);
     writeExplanation(t);
     return answerPrompt(t);
 }

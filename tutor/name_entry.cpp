@@ -3,6 +3,7 @@
 
 #include "common/keys.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tutor/history.hpp"
 #include "tutor/startup.hpp"
 
@@ -10,34 +11,39 @@ namespace vk::tutor {
 
 namespace {
 
-void drawNameScreen(Tutor& t) {
-    Runtime& rt = t.rt;
+constexpr ScreenText kNameBox[] = {
+    {5, 18, "     To create a permanent record of your"},
+    {6, 18, "progress, type your name and press Return."},
+    {8, 18, "     If you do not want to record your"},
+    {9, 18, "progress, just press Return."},
+};
+
+constexpr ScreenText kNameHelp[] = {
+    {16, 4, "     Entering your name (or pseudonym) prints your name on each screen and"},
+    {17, 4, "signals the program that you wish to record and maintain a history file."},
+    {18, 4, "If you use the program without entering a name, no records can be stored"},
+    {19, 4, "on the disk."},
+};
+
+void drawNameScreen(Runtime& rt) {
     drawBox(rt, 3, 10, 48);
-    rt.printAt(5, 18, "     To create a permanent record of your");
-    rt.printAt(6, 18, "progress, type your name and press Return.");
-    rt.printAt(8, 18, "     If you do not want to record your");
-    rt.printAt(9, 18, "progress, just press Return.");
-    rt.color(2, 0);
-    rt.printAt(16, 4, "     Entering your name (or pseudonym) prints your name on each screen and");
-    rt.printAt(17, 4, "signals the program that you wish to record and maintain a history file.");
-    rt.printAt(18, 4, "If you use the program without entering a name, no records can be stored");
-    rt.printAt(19, 4, "on the disk.");
-    rt.color(15, 0);
+    drawTexts(rt, kNameBox);
+    drawTexts(rt, kNameHelp, 2, 0);
 }
 
 // The empty entry field: twenty hyphens with the cursor at their start.
-void drawEntryField(Tutor& t) {
-    t.rt.printAt(11, 30, std::string(kMaxNameLength, '-'));
-    drawMakerNotice(t, 18, 18);
-    t.rt.locate(11, 30, true);
+void drawEntryField(Runtime& rt) {
+    rt.printAt(11, 30, std::string(kMaxNameLength, '-'));
+    drawMakerNotice(rt, 18, 18);
+    rt.locate(11, 30, true);
 }
 
 // The field is entered with the speaker silenced and the keyboard flushed; keys typed
 // while it is open are kept, so a quick typist loses no letter of the name.
-void openField(Tutor& t) {
-    drawEntryField(t);
-    t.rt.tone(300, 0);
-    flushKeys(t.rt);
+void openField(Runtime& rt) {
+    drawEntryField(rt);
+    rt.tone(300, 0);
+    flushKeys(rt);
 }
 
 // Keys that never go into a name: controls, everything above "z" (F1, F2 and the
@@ -51,8 +57,8 @@ void enterName(Tutor& t) {
     Runtime& rt = t.rt;
     std::string& name = t.s.userName;
     name.clear();
-    drawNameScreen(t);
-    openField(t);
+    drawNameScreen(t.rt);
+    openField(t.rt);
     for (;;) {
         const int key = rt.waitKey();
         if (key == kKeyEsc || (key == ' ' && name.empty())) {
@@ -73,14 +79,14 @@ void enterName(Tutor& t) {
         }
         if (key == kKeyBackspace && name.size() == 1) {
             name.clear();
-            openField(t);
+            openField(t.rt);
             continue;
         }
         if (ignoredInName(key)) continue;
         name += static_cast<char>(key);
         if (name.size() > kMaxNameLength) {
             name.clear();
-            openField(t);
+            openField(t.rt);
             continue;
         }
         rt.putCode(static_cast<uint8_t>(key));

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tutor/graphs.hpp"
 #include "tutor/trainer.hpp"
 #include "tutor/word_loader.hpp"
@@ -11,18 +12,15 @@ namespace vk::tutor {
 
 namespace {
 
-// What a key did to the menu: stay in its key loop, draw the menu anew, or leave.
-enum class MenuStep { NextKey, Restart, Leave };
-
 const char* optionFiveText(const Tutor& t) {
     return t.run.trainerShowsStatus == 0 ? "5. Display the Status Report    "
                                          : "5. Display the Performance Graph";
 }
 
 // The highest choice the menu offers: Erase history only exists for a named user.
-int lastChoice(const Tutor& t) { return hasName(t.s) ? '6' : '5'; }
+int lastChoice(const SharedState& s) { return hasName(s) ? '6' : '5'; }
 
-bool isValidChoice(const Tutor& t, int key) { return key >= '1' && key <= lastChoice(t); }
+bool isValidChoice(const SharedState& s, int key) { return key >= '1' && key <= lastChoice(s); }
 
 // Where the prompt stands: under the menu, or low on the help screen.
 int promptRow(const Tutor& t) {
@@ -46,16 +44,36 @@ void drawLowerDisplay(Tutor& t) {
         showStatusReport(t);
 }
 
+constexpr ScreenText kMenuChoices[] = {
+    {4, 22, "1. Alphabet Keys . the quick brown fox"},
+    {5, 22, "2. Punctuation ... How?  What!  can't"},
+    {6, 22, "3. Number Keys ... 123 409 3090 313"},
+    {7, 22, "4. Symbols ....... $2.50 A&B 45% 3+2=5"},
+};
+
+constexpr ScreenText kHelpTexts[] = {
+    {4, 4, "1. ALPHABET KEYS quickly teaches you touch typing.  The Personalized"},
+    {5, 4, "   Course teaches basics and the Prescription Drills build accuracy and"},
+    {6, 4, "   speed.  The AI Module creates custom exercises matched to your needs."},
+    {8, 4, "2. PUNCTUATION adds the special skills for word processing, electronic"},
+    {9, 4, "   mail, and general typing.  Word-wrap and BACKSPACE functions are"},
+    {10, 4, "   included to help you type easily and accurately."},
+    {12, 4, "3. NUMBER KEYS helps you type the numbers on the top row of the keyboard"},
+    {13, 4, "   faster and without error.  After you have mastered the alphabet and"},
+    {14, 4, "   punctuation, add the number keys to expand your keyboarding skills."},
+    {16, 4, "4. SYMBOLS completes your skills with all math and programming characters."},
+    {17, 4, "   Use this option to quickly learn the symbol locations on a new or an"},
+    {18, 4, "   unfamiliar keyboard."},
+    {20, 4, "5. Display either the Performance Graph or the Status Report."},
+};
+
 void drawMenu(Tutor& t) {
     Runtime& rt = t.rt;
     rt.cls();
     rt.color(15, 0);
     drawHeader(rt, t.s, "Typing Trainer");
     drawBox(rt, 2, 10, 42);
-    rt.printAt(4, 22, "1. Alphabet Keys . the quick brown fox");
-    rt.printAt(5, 22, "2. Punctuation ... How?  What!  can't");
-    rt.printAt(6, 22, "3. Number Keys ... 123 409 3090 313");
-    rt.printAt(7, 22, "4. Symbols ....... $2.50 A&B 45% 3+2=5");
+    drawTexts(rt, kMenuChoices);
     rt.printAt(8, 22, optionFiveText(t));
     if (hasName(t.s)) rt.printAt(9, 22, "6. Erase history file");
 }
@@ -66,27 +84,9 @@ void showTrainerHelp(Tutor& t) {
     rt.locate(1, 1, false);
     rt.print("Typing Trainer");
     drawNameAndDate(rt, t.s, false);
-    drawScreenFrame(t);
+    drawScreenFrame(t.rt);
     rt.cursorVisible(false);
-    static constexpr struct {
-        int row;
-        const char* text;
-    } lines[] = {
-        {4, "1. ALPHABET KEYS quickly teaches you touch typing.  The Personalized"},
-        {5, "   Course teaches basics and the Prescription Drills build accuracy and"},
-        {6, "   speed.  The AI Module creates custom exercises matched to your needs."},
-        {8, "2. PUNCTUATION adds the special skills for word processing, electronic"},
-        {9, "   mail, and general typing.  Word-wrap and BACKSPACE functions are"},
-        {10, "   included to help you type easily and accurately."},
-        {12, "3. NUMBER KEYS helps you type the numbers on the top row of the keyboard"},
-        {13, "   faster and without error.  After you have mastered the alphabet and"},
-        {14, "   punctuation, add the number keys to expand your keyboarding skills."},
-        {16, "4. SYMBOLS completes your skills with all math and programming characters."},
-        {17, "   Use this option to quickly learn the symbol locations on a new or an"},
-        {18, "   unfamiliar keyboard."},
-        {20, "5. Display either the Performance Graph or the Status Report."},
-    };
-    for (const auto& line : lines) rt.printAt(line.row, 4, line.text);
+    drawTexts(rt, kHelpTexts);
     if (hasName(t.s))
         rt.printAt(22, 4, "6. Use this option to erase your name and history file from the disk.");
     t.run.trainerHelpShown = 1;
@@ -108,7 +108,7 @@ MenuStep pickCategory(Tutor& t, int key, TutorScreen& next) {
     loadWordFile(t);
     if (t.s.flags[kLoadedCategorySlot] == 0) {
         flushKeys(t.rt);
-        return MenuStep::Restart;
+        return MenuStep::Redraw;
     }
     next = TutorScreen::CategoryAfterLoad;
     return MenuStep::Leave;
@@ -118,7 +118,7 @@ MenuStep toggleDisplay(Tutor& t) {
     t.run.trainerShowsStatus = 1 - t.run.trainerShowsStatus;
     if (t.run.trainerHelpShown == 1) {
         t.run.trainerHelpShown = 0;
-        return MenuStep::Restart;
+        return MenuStep::Redraw;
     }
     drawLowerDisplay(t);
     t.rt.printAt(8, 22, optionFiveText(t));
@@ -129,7 +129,7 @@ MenuStep toggleDisplay(Tutor& t) {
 MenuStep handleKey(Tutor& t, int key, TutorScreen& next) {
     if (key == '5') return toggleDisplay(t);
     if (key == kKeyEsc || key == kKeyF1) {
-        if (t.run.trainerHelpShown == 1) return MenuStep::Restart;
+        if (t.run.trainerHelpShown == 1) return MenuStep::Redraw;
         if (key == kKeyF1) {
             showTrainerHelp(t);
             prompt(t);
@@ -142,7 +142,7 @@ MenuStep handleKey(Tutor& t, int key, TutorScreen& next) {
         rejectKey(t, 0.3);
         return MenuStep::NextKey;
     }
-    if (key > lastChoice(t)) {
+    if (key > lastChoice(t.s)) {
         rejectKey(t, 0.1);
         return MenuStep::NextKey;
     }
@@ -162,7 +162,7 @@ bool typeAhead(Tutor& t, MenuStep& step, TutorScreen& next) {
         step = MenuStep::Leave;
         return true;
     }
-    if (!isValidChoice(t, key)) return false;
+    if (!isValidChoice(t.s, key)) return false;
     step = handleKey(t, key, next);
     return true;
 }
@@ -181,16 +181,16 @@ TutorScreen trainerMenu(Tutor& t) {
         if (early == kKeyEsc) return TutorScreen::MainMenuEntry;
         if (early == '5') {
             t.run.trainerShowsStatus = 1 - t.run.trainerShowsStatus;
-        } else if (isValidChoice(t, early)) {
+        } else if (isValidChoice(t.s, early)) {
             step = handleKey(t, early, next);
             if (step == MenuStep::Leave) return next;
-            if (step == MenuStep::Restart) continue;
+            if (step == MenuStep::Redraw) continue;
         }
         flushKeys(t.rt);
         drawMenu(t);
         if (typeAhead(t, step, next)) {
             if (step == MenuStep::Leave) return next;
-            if (step == MenuStep::Restart) continue;
+            if (step == MenuStep::Redraw) continue;
         } else {
             flushKeys(t.rt);
             drawLowerDisplay(t);

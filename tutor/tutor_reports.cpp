@@ -2,12 +2,13 @@
 // categories and the report of one category. Both only read the shared state block.
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 
 #include "common/number_format.hpp"
 #include "common/progress.hpp"
+#include "common/report_rows.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tutor/instructions.hpp"
 #include "tutor/trainer.hpp"
 
@@ -21,60 +22,41 @@ size_t classRow(const SharedState& s, int c, int k) {
     return static_cast<size_t>(learningClass(std::max(0, keyGraphLevel(s, c, k))));
 }
 
-int slot(const SharedState& s, int base, int c) { return s.flags[base + c]; }
+constexpr ScreenText kStatusLabels[] = {
+    {16, 4, "Best speed with no errors"},
+    {17, 4, "Total number of lessons       23          11          10          17"},
+    {18, 4, "Total lessons completed"},
+    {19, 4, "Total Perscription Drills"},
+};
 
-int categoryColumn(int c) { return 12 * c + 21; }
-
-std::string bestSpeedText(const SharedState& s, int c) {
-    const std::optional<int> speed = bestCleanSpeed(s, c);
-    return speed ? formatUsing("### wpm", *speed) : std::string(" --    ");
-}
+constexpr ScreenText kKeyCountLabels[] = {
+    {21, 4, "Keys learned (fast) "},
+    {22, 4, "Keys learned (medium)"},
+    {23, 4, "Keys learned (slow) "},
+    {24, 4, "Keys not learned  "},
+};
 
 std::string countOrDashes(int n) { return n < 1 ? std::string(" --") : formatUsing("###    ", n); }
 
-void writeStatusRows(Tutor& t) {
-    Runtime& rt = t.rt;
-    const SharedState& s = t.s;
-    rt.printAt(16, 4, "Best speed with no errors");
-    rt.printAt(17, 4, "Total number of lessons       23          11          10          17");
-    rt.printAt(18, 4, "Total lessons completed");
-    rt.printAt(19, 4, "Total Perscription Drills");
+void writeStatusRows(Runtime& rt, const SharedState& s) {
+    drawTexts(rt, kStatusLabels);
     for (int c = 1; c <= 4; ++c) {
-        rt.printAt(16, categoryColumn(c), bestSpeedText(s, c));
-        rt.printAt(18, categoryColumn(c), countOrDashes(lessonsCompleted(s, c)));
-        rt.printAt(19, categoryColumn(c), countOrDashes(drillCount(s, c)));
+        rt.printAt(16, statusColumn(c), bestSpeedText(s, c));
+        rt.printAt(18, statusColumn(c), countOrDashes(lessonsCompleted(s, c)));
+        rt.printAt(19, statusColumn(c), countOrDashes(drillCount(s, c)));
     }
 }
 
-void writeKeyCounts(Tutor& t) {
-    Runtime& rt = t.rt;
-    rt.printAt(21, 4, "Keys learned (fast) ");
-    rt.printAt(22, 4, "Keys learned (medium)");
-    rt.printAt(23, 4, "Keys learned (slow) ");
-    rt.printAt(24, 4, "Keys not learned  ");
+void writeKeyCounts(Runtime& rt, const SharedState& s) {
+    drawTexts(rt, kKeyCountLabels);
     for (int c = 1; c <= 4; ++c) {
         std::array<int, 4> counts{};
-        for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[classRow(t.s, c, k)];
+        for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[classRow(s, c, k)];
         for (int cls = 0; cls < 4; ++cls) {
             const int n = counts[static_cast<size_t>(cls)];
-            rt.printAt(21 + cls, categoryColumn(c) + 1, n == 0 ? std::string("--") : formatUsing("##", n));
+            rt.printAt(21 + cls, statusColumn(c) + 1, keyCountText(n));
         }
     }
-}
-
-// One result row of the category report: best, current speed and accuracy, and the
-// completed count.
-void writeResultRow(Runtime& rt, int row, int best, int bestAccuracy, int speed, int accuracy,
-                    const std::string& completed) {
-    if (bestAccuracy > 0) {
-        rt.printAt(row, 37, formatUsing("### wpm", best));
-        rt.printAt(row, 45, formatUsing("###%", bestAccuracy));
-    } else {
-        rt.printAt(row, 37, " --      --  ");
-    }
-    rt.printAt(row, 52, speed > 0 ? formatUsing("### wpm", speed) : std::string(" --    "));
-    rt.printAt(row, 60, accuracy > 0 ? formatUsing("###%", accuracy) : std::string(" -- "));
-    rt.printAt(row, 68, completed);
 }
 
 std::string completedText(const SharedState& s, int c) {
@@ -91,13 +73,12 @@ std::string keyLabel(const SharedState& s, int c, int k) {
     return keyEntry(s, k);
 }
 
-void writeKeyLists(Tutor& t, int c) {
-    Runtime& rt = t.rt;
+void writeKeyLists(Runtime& rt, const SharedState& s, int c) {
     std::array<int, 4> nextColumn{26, 26, 26, 26};
     for (int k = 1; k <= kKeysPerCategory[c]; ++k) {
-        const size_t cls = classRow(t.s, c, k);
+        const size_t cls = classRow(s, c, k);
         rt.locate(21 + static_cast<int>(cls), nextColumn[cls]);
-        const std::string label = keyLabel(t.s, c, k) + " ";
+        const std::string label = keyLabel(s, c, k) + " ";
         rt.printCodes(label);
         nextColumn[cls] += static_cast<int>(label.size());
     }
@@ -111,9 +92,9 @@ void showStatusReport(Tutor& t) {
     drawHelpBand(t, 13, 13);
     rt.printAt(14, 4, "Status Report...           Alphabet   Punctuation   Numbers     Symbols");
     drawRule(rt, 15);
-    writeStatusRows(t);
+    writeStatusRows(t.rt, t.s);
     drawRule(rt, 20);
-    writeKeyCounts(t);
+    writeKeyCounts(t.rt, t.s);
 }
 
 void showCategoryReport(Tutor& t) {
@@ -122,25 +103,27 @@ void showCategoryReport(Tutor& t) {
     const int c = t.run.category.number;
     const std::string& name = t.run.category.name;
     drawHelpBand(t, 13, 13);
-    rt.printAt(14, 4, "                                     Best          Current       Number");
-    rt.printAt(15, 4, "                                  Performance   Speed Accuracy  Completed");
-    rt.printAt(15, 4, name + " Report");
     drawRule(rt, 16);
     drawRule(rt, 18);
     drawRule(rt, 20);
-    rt.printAt(17, 4, "All " + name + " lessons");
-    rt.printAt(19, 4, "All Prescription Drills");
-    rt.printAt(21, 4, "Keys learned (fast)  ");
-    rt.printAt(22, 4, "Keys learned (medium)");
-    rt.printAt(23, 4, "Keys learned (slow)  ");
-    rt.printAt(24, 4, "Keys not learned    ");
-    writeResultRow(rt, 17, slot(s, kBestLessonSpeedBase, c), slot(s, kBestLessonAccuracyBase, c),
-                   slot(s, kLessonSpeedBase, c), slot(s, kLessonAccuracyBase, c), completedText(s, c));
+    const std::string title = name + " Report";
+    const std::string lessons = "All " + name + " lessons";
+    const ScreenText labels[] = {
+        {14, 4, "                                     Best          Current       Number"},
+        {15, 4, "                                  Performance   Speed Accuracy  Completed"},
+        {15, 4, title},
+        {17, 4, lessons},
+        {19, 4, "All Prescription Drills"},
+        {21, 4, "Keys learned (fast)  "},
+        {22, 4, "Keys learned (medium)"},
+        {23, 4, "Keys learned (slow)  "},
+        {24, 4, "Keys not learned    "},
+    };
+    drawTexts(rt, labels);
+    drawResultRow(rt, 17, lessonFigures(s, c), completedText(s, c));
     const int drills = drillCount(s, c);
-    writeResultRow(rt, 19, slot(s, kBestDrillSpeedBase, c), slot(s, kBestDrillAccuracyBase, c),
-                   slot(s, kDrillSpeedBase, c), slot(s, kDrillAccuracyBase, c),
-                   drills > 0 ? formatUsing("#### ", drills) : std::string(" none"));
-    writeKeyLists(t, c);
+    drawResultRow(rt, 19, drillFigures(s, c), drills > 0 ? formatUsing("#### ", drills) : std::string(" none"));
+    writeKeyLists(t.rt, t.s, c);
     rt.color(15, 0);
 }
 

@@ -94,6 +94,36 @@ type_slowly() {
     for ((i = 0; i < ${#text}; i++)); do press -l "${text:i:1}"; done
 }
 
+# Keys one at a time with a short gap, whether or not the screen changes: several
+# screens flush the keyboard before they wait, and a key sent in the same instant
+# would be flushed with it.
+keys() {
+    local k
+    for k in "$@"; do
+        tm send-keys -t "$PANE" "$k"
+        sleep 0.15
+    done
+}
+
+# Types text at a typist's pace without waiting for the screen (a blank typed over a
+# blank changes nothing that could be waited for).
+type_text() {
+    local text=$1 i
+    for ((i = 0; i < ${#text}; i++)); do
+        tm send-keys -t "$PANE" -l "${text:i:1}"
+        sleep 0.03
+    done
+}
+
+# Columns from..to of row r with the blanks around them trimmed (characters, not bytes).
+cells() {
+    local line
+    line=$(row "$1")
+    line=${line:$(($2 - 1)):$(($3 - $2 + 1))}
+    line=${line%"${line##*[! ]}"}
+    echo "${line#"${line%%[! ]*}"}"
+}
+
 # The pid of velmora, the child of the wrapper shell in the pane.
 velmora_pid() {
     local shell_pid child

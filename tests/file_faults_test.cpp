@@ -119,6 +119,8 @@ TEST(HistoryFaults, ASessionOverAFaultyHistoryKeepsTheOriginalAndReadsBack) {
         {"over 4 MiB",
          [](const fs::path& f) { writeFile(f, historyWithName("Big") + std::string(5 << 20, ' ')); }, newName,
          "none", true, "could not be read (it is larger than 4 MiB)"},
+        {"a pipe", [](const fs::path& f) { mkfifo(f.c_str(), 0600); }, newName, "none", true,
+         "could not be read (it is not a regular file)"},
         {"quoted comma", [](const fs::path& f) { writeFile(f, historyWithName("\"Lee, Ann\"")); }, {kKeyEsc},
          "Lee Ann", false, ""},
         {"quoted blanks", [](const fs::path& f) { writeFile(f, historyWithName("\"  Ann  \"")); }, {kKeyEsc},
@@ -147,6 +149,9 @@ TEST(HistoryFaults, ASessionOverAFaultyHistoryKeepsTheOriginalAndReadsBack) {
         EXPECT_EQ(fs::exists(bad), c.keptAside);
         if (c.keptAside && fs::is_regular_file(bad) && geteuid() == 0) {
             EXPECT_EQ(fileText(bad), original);
+        }
+        if (c.keptAside && fs::is_fifo(bad)) {
+            EXPECT_TRUE(fs::is_regular_file(file)) << "the pipe is kept, a new file written";
         }
         if (c.keptAside && fs::is_directory(bad)) {
             EXPECT_TRUE(fs::exists(bad / "x"));

@@ -34,6 +34,7 @@ done
 seed fuzz_fields "\\x00" "${data[@]}"
 seed fuzz_fields "\\x03" "$root"/data/TITLE.TT "$root"/data/Test1.tt
 seed fuzz_text "\\x00" "${data[@]}"
+seed fuzz_title_list "" "$root"/data/TITLE.TT "$root"/tests/fixtures/*/TITLE.TT
 mkdir -p "$work/fuzz_key_decoder/corpus" "$work/fuzz_session/corpus"
 # ESC O P, a lone Esc after a gap, ESC [ 1 1 ~, Alt-1, then a read.
 printf '\x00\x1b\x00O\x00P\x03\x00\xf0\x1b\x00[\x001\x001\x00~\x03\x00\x00\x1b\x001\x03\x00' \

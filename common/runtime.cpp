@@ -53,6 +53,18 @@ void Runtime::present() { console_.present(screen_); }
 
 int Runtime::inkey() { return console_.readKey(); }
 
+int Runtime::typeAheadKey() {
+    // A bound on the wait, in case a backend keeps calling its input undecided.
+    constexpr double kLongestDecision = 0.1;
+    const double giveUp = elapsedNow() + kLongestDecision;
+    for (;;) {
+        if (const int k = inkey()) return k;
+        const double left = giveUp - elapsedNow();
+        if (!console_.keyUndecided() || left <= 0) return 0;
+        console_.waitInput(left, false);
+    }
+}
+
 double Runtime::elapsedNow() {
     const double e = console_.elapsed();
     if (e > lastElapsed_) lastElapsed_ = e;

@@ -156,7 +156,7 @@ MenuStep handleKey(Tutor& t, int key, TutorScreen& next) {
 // A key read without waiting while the menu is prepared: Esc leaves, a valid choice
 // is acted on at once. Returns false when the key was not one of those.
 bool typeAhead(Tutor& t, MenuStep& step, TutorScreen& next) {
-    const int key = t.rt.inkey();
+    const int key = t.rt.typeAheadKey();
     if (key == kKeyEsc) {
         next = TutorScreen::MainMenuEntry;
         step = MenuStep::Leave;
@@ -177,7 +177,7 @@ TutorScreen trainerMenu(Tutor& t) {
         // A "5" typed before anything is drawn only switches the display that the
         // menu is about to show; drawing the display alone over the previous screen
         // would leave that screen's remains around it.
-        const int early = t.rt.inkey();
+        const int early = t.rt.typeAheadKey();
         if (early == kKeyEsc) return TutorScreen::MainMenuEntry;
         if (early == '5') {
             t.run.trainerShowsStatus = 1 - t.run.trainerShowsStatus;

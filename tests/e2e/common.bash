@@ -39,8 +39,11 @@ tm set -g default-terminal screen
 
 # Starts velmora in a pane of its own; extra arguments go to velmora. The wrapper
 # keeps the terminal modes before and after, and the exit status.
+# With --after S the wrapper waits S seconds before velmora starts, so that keys sent
+# meanwhile wait in the terminal as type-ahead.
 start_velmora() {
-    local data=$DATA
+    local data=$DATA after=0
+    if [ "${1:-}" = "--after" ]; then after=$2; shift 2; fi
     if [ "${1:-}" = "--data" ]; then data=$2; shift 2; fi
     cat >"$WORK/run.sh" <<EOF
 #!/bin/sh
@@ -48,6 +51,7 @@ start_velmora() {
 trap : INT QUIT TERM HUP
 ulimit -c 0  # the crash scenario leaves no core file behind
 stty -g >"$WORK/stty.before"
+sleep $after
 "$VELMORA" --data "$data" --home "$HOMEDIR" --no-audio "\$@" 2>"$WORK/stderr"
 echo \$? >"$WORK/status"
 stty -g >"$WORK/stty.after"

@@ -1,39 +1,34 @@
 #include "common/report_rows.hpp"
 
-#include <optional>
-
 #include "common/number_format.hpp"
-#include "common/progress.hpp"
 
 namespace vk {
 
+namespace {
+int16_t flag(const SharedState& s, int base, int c) { return s.flags[static_cast<size_t>(base + c)]; }
+}  // namespace
+
 ResultFigures lessonFigures(const SharedState& s, int c) {
-    return {s.flags[kBestLessonSpeedBase + c], s.flags[kBestLessonAccuracyBase + c], s.flags[kLessonSpeedBase + c],
-            s.flags[kLessonAccuracyBase + c]};
+    return {flag(s, kBestLessonSpeedBase, c), flag(s, kBestLessonAccuracyBase, c), flag(s, kLessonSpeedBase, c),
+            flag(s, kLessonAccuracyBase, c)};
 }
 
 ResultFigures drillFigures(const SharedState& s, int c) {
-    return {s.flags[kBestDrillSpeedBase + c], s.flags[kBestDrillAccuracyBase + c], s.flags[kDrillSpeedBase + c],
-            s.flags[kDrillAccuracyBase + c]};
+    return {flag(s, kBestDrillSpeedBase, c), flag(s, kBestDrillAccuracyBase, c), flag(s, kDrillSpeedBase, c),
+            flag(s, kDrillAccuracyBase, c)};
 }
 
-void drawResultRow(Runtime& rt, int row, const ResultFigures& f, std::string_view completed) {
+void writeResultColumns(Runtime& rt, int row, const ResultFigures& f) {
     if (f.bestAccuracy > 0) {
-        rt.printAt(row, 37, formatUsing("### wpm", f.best));
+        rt.printAt(row, 37, formatUsing("### wpm", f.bestSpeed));
         rt.printAt(row, 45, formatUsing("###%", f.bestAccuracy));
     } else {
         rt.printAt(row, 37, " --      --  ");
     }
     rt.printAt(row, 52, f.speed > 0 ? formatUsing("### wpm", f.speed) : std::string(" --    "));
     rt.printAt(row, 60, f.accuracy > 0 ? formatUsing("###%", f.accuracy) : std::string(" -- "));
-    rt.printAt(row, 68, completed);
 }
 
-std::string bestSpeedText(const SharedState& s, int c) {
-    const std::optional<int> speed = bestCleanSpeed(s, c);
-    return speed ? formatUsing("### wpm", *speed) : std::string(" --    ");
-}
-
-std::string keyCountText(int n) { return n == 0 ? std::string("--") : formatUsing("##", n); }
+std::string classCountText(int n) { return n == 0 ? std::string("--") : formatUsing("##", n); }
 
 }  // namespace vk

@@ -72,27 +72,26 @@ TEST(Progress, LessonsCompletedAndTheEndOfTheCourse) {
     EXPECT_FALSE(courseCompleted(s, kNumberKeys));
 }
 
-// A category report's result row at the row CHARTS gives it; a best speed whose
+// A category report's result columns at the row CHARTS gives them; a best speed whose
 // accuracy is 0 shows dashes, not the speed.
-TEST(ReportRows, ResultRowFiguresAndDashes) {
+TEST(ReportRows, ResultColumnsFiguresAndDashes) {
     struct Case {
         ResultFigures f;
-        const char* completed;
-        std::string shown;  // from column 37: best (to 51), current (52 to 67), completed
+        std::string shown;  // columns 37 to 63: best (to 51), then current
     };
     const Case cases[] = {
-        {{31, 97, 27, 92}, " all", std::string(" 31 wpm  97%   ") + " 27 wpm  92%    " + " all"},
-        {{45, 0, 0, 0}, " none", std::string(" --      --    ") + " --      --     " + " none"},
-        {{100, 100, -3, 0}, "   12 ", std::string("100 wpm 100%   ") + " --      --     " + "   12 "},
+        {{31, 97, 27, 92}, std::string(" 31 wpm  97%   ") + " 27 wpm  92%"},
+        {{45, 0, 0, 0}, std::string(" --      --    ") + " --      -- "},
+        {{100, 100, -3, 0}, std::string("100 wpm 100%   ") + " --      -- "},
     };
     for (const Case& c : cases) {
         test::Rig rig;
-        drawResultRow(rig.rt, 10, c.f, c.completed);
-        EXPECT_EQ(rig.text(10, 37, static_cast<int>(c.shown.size())), c.shown) << c.completed;
+        writeResultColumns(rig.rt, 10, c.f);
+        EXPECT_EQ(rig.text(10, 37, static_cast<int>(c.shown.size())), c.shown) << c.f.bestSpeed;
     }
-    EXPECT_EQ(keyCountText(0), "--");
-    EXPECT_EQ(keyCountText(7), " 7");
-    EXPECT_EQ(keyCountText(26), "26");
+    EXPECT_EQ(classCountText(0), "--");
+    EXPECT_EQ(classCountText(7), " 7");
+    EXPECT_EQ(classCountText(26), "26");
 }
 
 // CHARTS' progress graph: label line on row 17, labelled bottom line on 18, bars from 16 up.

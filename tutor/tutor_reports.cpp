@@ -2,6 +2,7 @@
 // categories and the report of one category. Both only read the shared state block.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/number_format.hpp"
@@ -36,14 +37,21 @@ constexpr ScreenText kKeyCountLabels[] = {
     {24, 4, "Keys not learned  "},
 };
 
+int categoryColumn(int c) { return 12 * c + 21; }
+
+std::string bestSpeedText(const SharedState& s, int c) {
+    const std::optional<int> speed = bestCleanSpeed(s, c);
+    return speed ? formatUsing("### wpm", *speed) : std::string(" --    ");
+}
+
 std::string countOrDashes(int n) { return n < 1 ? std::string(" --") : formatUsing("###    ", n); }
 
 void writeStatusRows(Runtime& rt, const SharedState& s) {
     drawTexts(rt, kStatusLabels);
     for (int c = 1; c <= 4; ++c) {
-        rt.printAt(16, statusColumn(c), bestSpeedText(s, c));
-        rt.printAt(18, statusColumn(c), countOrDashes(lessonsCompleted(s, c)));
-        rt.printAt(19, statusColumn(c), countOrDashes(drillCount(s, c)));
+        rt.printAt(16, categoryColumn(c), bestSpeedText(s, c));
+        rt.printAt(18, categoryColumn(c), countOrDashes(lessonsCompleted(s, c)));
+        rt.printAt(19, categoryColumn(c), countOrDashes(drillCount(s, c)));
     }
 }
 
@@ -54,9 +62,16 @@ void writeKeyCounts(Runtime& rt, const SharedState& s) {
         for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[classRow(s, c, k)];
         for (int cls = 0; cls < 4; ++cls) {
             const int n = counts[static_cast<size_t>(cls)];
-            rt.printAt(21 + cls, statusColumn(c) + 1, keyCountText(n));
+            rt.printAt(21 + cls, categoryColumn(c) + 1, classCountText(n));
         }
     }
+}
+
+// One result row of the category report: best, current speed and accuracy, and the
+// completed count.
+void writeResultRow(Runtime& rt, int row, const ResultFigures& figures, const std::string& completed) {
+    writeResultColumns(rt, row, figures);
+    rt.printAt(row, 68, completed);
 }
 
 std::string completedText(const SharedState& s, int c) {
@@ -120,9 +135,10 @@ void showCategoryReport(Tutor& t) {
         {24, 4, "Keys not learned    "},
     };
     drawTexts(rt, labels);
-    drawResultRow(rt, 17, lessonFigures(s, c), completedText(s, c));
+    writeResultRow(rt, 17, lessonFigures(s, c), completedText(s, c));
     const int drills = drillCount(s, c);
-    drawResultRow(rt, 19, drillFigures(s, c), drills > 0 ? formatUsing("#### ", drills) : std::string(" none"));
+    writeResultRow(rt, 19, drillFigures(s, c),
+                   drills > 0 ? formatUsing("#### ", drills) : std::string(" none"));
     writeKeyLists(t.rt, t.s, c);
     rt.color(15, 0);
 }

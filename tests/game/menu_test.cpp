@@ -87,6 +87,11 @@ TEST(GameMenu, AnInvalidKeyBeepsAndBlinksThePrompt) {
         if (soundIsOn) {
             EXPECT_EQ(tones[0].hz, 300);
         }
+        // GAME's pause ends by silencing the speaker, whether a tone was made or not.
+        bool silenced = false;
+        for (const RecordedTone& t : x.rig.sound.tones)
+            silenced = silenced || (t.hz == 0 && t.seconds == 0 && t.at >= 0.5 + 0.2 - kTick - 1e-9);
+        EXPECT_TRUE(silenced) << soundIsOn;
     }
 }
 

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <string>
 
+#include "game/play.hpp"
 #include "game/score_card.hpp"
 #include "tests/game/game_screens.hpp"
 
@@ -194,6 +195,27 @@ TEST(ScoreCard, F1ShowsAndHidesTheHelpAndOtherKeysOnlyBeep) {
     const auto tones = again.x.rig.tones();
     ASSERT_EQ(tones.size(), 1u);
     EXPECT_EQ(tones[0].hz, 300);
+}
+
+// The chaser's step time halves over the chase waves of a visit: SPACEBAR plays on with
+// the halved time, a digit chooses the category again and takes the table's time.
+TEST(ScoreCard, SpacebarKeepsTheHalvedChaserStepTimeADigitResetsIt) {
+    struct Case {
+        int key;
+        float stepTime;
+    };
+    for (const Case c : {Case{' ', 0.075f}, Case{'1', 0.3f}}) {
+        const int zero[4] = {0, 0, 0, 0};
+        CardRig r(kAlphabet, 10, zero, zero);
+        r.x.g.run.play.stepTime = 0.075f;  // as the chase of wave 6 left it
+        r.x.rig.console.key(c.key, 0.5);
+        GameScreen next = r.card();
+        if (next == GameScreen::CategorySelect) next = game::selectCategory(r.x.g);
+        ASSERT_EQ(next, GameScreen::NewGame) << c.key;
+        EXPECT_THROW(game::playNewGame(r.x.g), ScriptEnd) << "the new game waits at its start bar";
+        EXPECT_NE(r.x.rig.row(5).find("Press SPACEBAR to begin."), std::string::npos);
+        EXPECT_FLOAT_EQ(r.x.g.run.play.stepTime, c.stepTime) << c.key;
+    }
 }
 
 // The title flickers while the card waits: caught at any moment it shows one letter

@@ -278,6 +278,30 @@ TEST(FallingWave, EachIntervalBeginsWithOneFallStepAcrossMidnightToo) {
     }
 }
 
+// Keys at every phase of the intervals, some just after one has run out: each is
+// handled at once, and every interval still begins with its one fall step.
+TEST(FallingWave, KeysAtAnyMomentLeaveOneFallStepPerInterval) {
+    PlayRig r(kAlphabet, "2", 5, 1);
+    r.console.key(' ');
+    for (int i = 0; i < 20; ++i) r.console.key('9', 0.37);  // no word starts with "9"
+    r.console.wait(2);
+    r.play();
+    SCOPED_TRACE(r.dump());
+    EXPECT_EQ(r.p().errors, 20);
+    std::vector<double> ticks;
+    for (const RecordedTone& t : r.sound.audible())
+        if (t.hz == 47) ticks.push_back(t.at);
+    ASSERT_GE(ticks.size(), 8u);
+    // A key handled at an interval's end delays the next step by its error tones at most,
+    // and a fall tick may wait one tick for the error's closing gap to end.
+    const double tick = 1 / kTicksPerSecond;
+    for (size_t i = 1; i < ticks.size(); ++i) {
+        const double gap = ticks[i] - ticks[i - 1];
+        EXPECT_GT(gap, 1.0 - tick - 1e-9) << i;
+        EXPECT_LE(gap, 1.0 + 6 * tick + 1e-9) << i;
+    }
+}
+
 }  // namespace
 }  // namespace vk::game
 

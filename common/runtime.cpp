@@ -53,6 +53,10 @@ void Runtime::present() { console_.present(screen_); }
 
 int Runtime::inkey() { return console_.readKey(); }
 
+void Runtime::bellWhenUnheard() {
+    if (sound_.unheard()) console_.bell();
+}
+
 double Runtime::elapsedNow() {
     const double e = console_.elapsed();
     if (e > lastElapsed_) lastElapsed_ = e;

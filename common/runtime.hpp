@@ -55,6 +55,8 @@ public:
     virtual std::string date() = 0;
     // Puts the user's terminal back; safe to call twice.
     virtual void restore() {}
+    // The terminal's own bell.
+    virtual void bell() {}
 };
 
 // The tone generator: square waves; start replaces what is sounding. A frequency of 0
@@ -64,6 +66,8 @@ public:
     virtual ~Sound() = default;
     virtual void start(double hz, double seconds, double atElapsed) = 0;
     virtual void stop(double atElapsed) = 0;
+    // Sound is wanted but no device could be opened: tones keep their time unheard.
+    virtual bool unheard() { return false; }
 };
 
 // A sound that records nothing and makes no noise (no device, --no-audio).
@@ -140,6 +144,8 @@ public:
     void tone(double hz, double ticks);
     // Plays a tune string (L, N, P, T, O, MN/ML/MS, note letters) and returns when played.
     void play(std::string_view tune);
+    // The answer to a key without meaning where no tone can be heard: the terminal's bell.
+    void bellWhenUnheard();
 
     // --- random -------------------------------------------------------------
     // Uniform in [0, 1).

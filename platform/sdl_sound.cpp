@@ -215,7 +215,7 @@ struct SdlSound::Device {
     }
 };
 
-SdlSound::SdlSound(bool enabled) : device_(std::make_unique<Device>()) {
+SdlSound::SdlSound(bool enabled) : device_(std::make_unique<Device>()), enabled_(enabled) {
     if (!enabled) {
         ready_.store(true, std::memory_order_release);
         return;
@@ -252,6 +252,8 @@ bool SdlSound::idle() {
     waitReady();
     return device_->id == 0 || device_->idle();
 }
+
+bool SdlSound::unheard() { return enabled_ && isReady() && device_->id == 0; }
 
 int SdlSound::sampleRate() const { return kRate; }
 

@@ -28,6 +28,8 @@ public:
     void waitReady();
     // A device is open and tones are heard.
     bool audible();
+    // Sound was wanted and no device could be opened (not yet known: false).
+    bool unheard() override;
     // Everything started has been rendered (for tests).
     bool idle();
     int sampleRate() const;
@@ -38,6 +40,7 @@ private:
     std::unique_ptr<Device> device_;
     std::thread opener_;
     std::atomic<bool> ready_{false};
+    bool enabled_;
     bool isReady() const { return ready_.load(std::memory_order_acquire); }
 };
 

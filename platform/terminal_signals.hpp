@@ -15,6 +15,8 @@ public:
     void install(const std::string& resetText, const termios& shellModes);
     // Puts every disposition and the signal mask back; safe to call twice.
     void uninstall();
+    // Replaces the text a crash writes (the terminal's state changed meanwhile).
+    void setResetText(const std::string& resetText);
 
     // SIGHUP, SIGTERM, SIGINT or SIGQUIT since the last call, or 0.
     int takeEndSignal();

@@ -80,6 +80,17 @@ Measured measure(const Rendered& r) {
 
 constexpr double kTick = 65536.0 / 1193182.0;
 
+// The bell stands in for tones only where sound was wanted and found no device.
+TEST(SdlSound, UnheardOnlyWhenWantedWithoutADevice) {
+    setenv("SDL_AUDIODRIVER", "velmora-no-such-driver", 1);
+    SdlSound missing(true);
+    missing.waitReady();
+    EXPECT_TRUE(missing.unheard());
+    SdlSound off(false);  // --no-audio
+    EXPECT_FALSE(off.unheard());
+    unsetenv("SDL_AUDIODRIVER");
+}
+
 TEST(SdlSound, OneTickOf300HzIsAbout300HzForAbout55Ms) {
     const Rendered r = renderToDisk([](SdlSound& s) { s.start(300, kTick, 0.0); });
     if (r.rate == 0) GTEST_SKIP() << "SDL's disk audio driver is not available";

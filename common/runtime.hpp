@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -91,6 +92,10 @@ struct RuntimeOptions {
     std::optional<uint64_t> seed;
 };
 
+// Makes the user directory ready just before a file is written there (it is created
+// only then); throws FatalError when it cannot be.
+using PrepareHome = std::function<void(const std::filesystem::path& dir)>;
+
 class Runtime {
 public:
     Runtime(Console& console, Sound& sound, RuntimeOptions options);
@@ -154,7 +159,10 @@ public:
     // --- files --------------------------------------------------------------
     std::filesystem::path dataFile(std::string_view name) const;
     std::filesystem::path homeFile(std::string_view name) const;
+    // The same, for a file about to be written: the user directory is made ready first.
+    std::filesystem::path homeFileForWriting(std::string_view name);
     const RuntimeOptions& options() const { return options_; }
+    void setPrepareHome(PrepareHome prepare) { prepareHome_ = std::move(prepare); }
 
     Console& console() { return console_; }
 
@@ -162,6 +170,7 @@ private:
     Console& console_;
     Sound& sound_;
     RuntimeOptions options_;
+    PrepareHome prepareHome_;
     Screen screen_;
     const ProgramSettings* settings_;
     std::mt19937_64 rng_;

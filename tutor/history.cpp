@@ -50,7 +50,7 @@ void makeUsable(SharedState& s) {
 }
 
 void writeHistoryFile(Runtime& rt, const std::string& content) {
-    const auto path = rt.homeFile(kHistoryName);
+    const auto path = rt.homeFileForWriting(kHistoryName);
     try {
         writeFileAtomically(path, content);
     } catch (const FatalError& e) {

@@ -74,9 +74,10 @@ void takeHistoryLock(vk::HistoryLock& lock, const std::filesystem::path& home) {
     if (!std::filesystem::is_directory(home, ec)) return;
     if (lock.tryTake(home) != vk::HistoryLock::Outcome::InUse) return;
     std::fprintf(stderr,
-                 "velmora: the history in %s is in use by another copy of the trainer.\n"
+                 "velmora: the history is in use by another copy of the trainer:\n"
+                 "velmora:   %s\n"
                  "velmora: waiting until that copy ends (Ctrl-C gives up)...\n",
-                 home.c_str());
+                 (home / "HIST.TT").c_str());
     if (!lock.wait()) throw vk::FatalError((home / "HIST.TT.lock").string(), "cannot be locked");
 }
 

@@ -9,24 +9,24 @@ export LC_ALL=C.UTF-8
 
 bin=$1
 data=$2
-sock="velmora-first-lesson-$$"
-home=$(mktemp -d)
+home=$(mktemp -d "${TMPDIR:-/tmp}/velmora-first-lesson.XXXXXX")
+sock="$home/tmux.sock"  # in the scenario's own folder, gone with it
 session=lesson
 
 fail() {
     echo "FAIL: $*" >&2
     echo "--- screen ---" >&2
-    tmux -L "$sock" capture-pane -p -t "$session" >&2 2>/dev/null || true
+    tmux -S "$sock" capture-pane -p -t "$session" >&2 2>/dev/null || true
     exit 1
 }
 
 cleanup() {
-    tmux -L "$sock" kill-server 2>/dev/null || true
+    tmux -S "$sock" kill-server 2>/dev/null || true
     rm -rf "$home"
 }
 trap cleanup EXIT
 
-screen() { tmux -L "$sock" capture-pane -p -t "$session"; }
+screen() { tmux -S "$sock" capture-pane -p -t "$session"; }
 # Row r of the screen (1-based), as the terminal shows it.
 row() { screen | sed -n "${1}p"; }
 # Columns from..to of row r with the blanks around them trimmed (characters, not bytes).
@@ -53,7 +53,7 @@ await() {
 keys() {
     local k
     for k in "$@"; do
-        tmux -L "$sock" send-keys -t "$session" "$k"
+        tmux -S "$sock" send-keys -t "$session" "$k"
         sleep 0.15
     done
 }
@@ -61,16 +61,16 @@ keys() {
 type_text() {
     local text=$1 i
     for ((i = 0; i < ${#text}; i++)); do
-        tmux -L "$sock" send-keys -t "$session" -l "${text:i:1}"
+        tmux -S "$sock" send-keys -t "$session" -l "${text:i:1}"
         sleep 0.03
     done
 }
 
-tmux -L "$sock" -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
+tmux -S "$sock" -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
     "'$bin' --data '$data' --home '$home' --no-audio; sleep 30" || fail "tmux did not start"
-tmux -L "$sock" set-option -g escape-time 0 >/dev/null
-tmux -L "$sock" set-option -g status off >/dev/null
-tmux -L "$sock" resize-window -t "$session" -x 80 -y 25 2>/dev/null || true
+tmux -S "$sock" set-option -g escape-time 0 >/dev/null
+tmux -S "$sock" set-option -g status off >/dev/null
+tmux -S "$sock" resize-window -t "$session" -x 80 -y 25 2>/dev/null || true
 
 await "type your name and press Return."
 keys A n n Enter

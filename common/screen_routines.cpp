@@ -47,6 +47,26 @@ void drawBox(Runtime& rt, int top, int height, int innerWidth, int columnShift) 
     rt.color(15, 0);
 }
 
+void drawDoubleFrame(Runtime& rt, int top, int bottom, int left, int innerWidth) {
+    rt.color(2, 0);
+    rt.cursorVisible(false);
+    const int right = left + innerWidth + 1;
+    const std::string line = repeated("═", innerWidth);
+    rt.printAt(top, left, "╔" + line + "╗");
+    for (int r = top + 1; r <= bottom - 1; ++r) {
+        rt.printAt(r, left, "║");
+        rt.printAt(r, right, "║");
+    }
+    rt.printAt(bottom, left, "╚" + line + "╝");
+    rt.color(15, 0);
+}
+
+void drawRule(Runtime& rt, int row, int innerWidth) {
+    rt.color(2, 0);
+    rt.printAt(row, 1, "╟" + repeated("─", innerWidth) + "╢");
+    rt.color(15, 0);
+}
+
 void flushKeys(Runtime& rt) {
     for (int i = 0; i < rt.settings().flushCount; ++i) rt.inkey();
 }

@@ -19,6 +19,12 @@ void drawHeader(Runtime& rt, const SharedState& s, std::string_view title, bool 
 void drawNameAndDate(Runtime& rt, const SharedState& s, bool withDate = true);
 // Single-line frame in colour 3 on 0; afterwards colour 15 on 0.
 void drawBox(Runtime& rt, int top, int height, int innerWidth, int columnShift = 0);
+// Double-line frame in colour 2 on 0 from row top to row bottom, its left side at
+// column left; afterwards colour 15 on 0.
+void drawDoubleFrame(Runtime& rt, int top, int bottom, int left, int innerWidth);
+// The rule "╟─...─╢" across a double-line frame from column 1, in colour 2 on 0;
+// afterwards colour 15 on 0.
+void drawRule(Runtime& rt, int row, int innerWidth = 77);
 // Reads and discards the program's fixed number of keys without waiting.
 void flushKeys(Runtime& rt);
 // Waits the given seconds on the clock (GAME and TEST then silence the speaker).

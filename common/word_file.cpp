@@ -2,7 +2,10 @@
 // the loaders never copy an index that lies outside the tables.
 #include "common/word_file.hpp"
 
+#include <utility>
+
 #include "common/cp437.hpp"
+#include "common/number_format.hpp"
 #include "common/tt_fields.hpp"
 
 namespace vk {
@@ -51,6 +54,19 @@ WordFileResult parseWordFile(const std::string& content, bool punctuation) {
         file.words.push_back(utf8ToCp437(word));
     }
     return {std::move(file), {}};
+}
+
+WordFile readWordFile(const Runtime& rt, const std::string& name) {
+    const auto path = rt.dataFile(name);
+    const auto content = readWholeFile(path);
+    if (!content) throw FatalError(name, "the word file is missing or cannot be read: " + path.string());
+    WordFileResult parsed = parseWordFile(*content, name == "PUN.TT");
+    if (!parsed.file) throw FatalError(name, "the word file cannot be used: " + parsed.error);
+    return std::move(*parsed.file);
+}
+
+int16_t firstPracticeWord(double random, int before, int last) {
+    return static_cast<int16_t>(before + 1 + integerPart(random * (last - before)));
 }
 
 const char* categoryFile(int category) {

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "common/runtime.hpp"
+
 namespace vk {
 
 struct WordFile {
@@ -23,6 +25,14 @@ struct WordFileResult {
 // short file, counts outside 1-30 rows and 1-3000 words, or a row whose key entry or
 // range lies outside the word list. Words are kept as CP437 codes.
 WordFileResult parseWordFile(const std::string& content, bool punctuation);
+
+// Reads and parses the word file `name` from the data directory, with the placeholder
+// rule for PUN.TT; a missing, unreadable or unusable file is fatal (FatalError).
+WordFile readWordFile(const Runtime& rt, const std::string& name);
+
+// The practice word a lesson row starts at: one of before + 1 to last, chosen by a
+// random number in [0, 1).
+int16_t firstPracticeWord(double random, int before, int last);
 
 // The placeholder rule: a leading "~" is dropped, then every "`" becomes a comma and
 // every further "~" a double quote. Entries without the leading "~" are unchanged.

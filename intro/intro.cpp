@@ -5,6 +5,7 @@
 
 #include "common/hand_over.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "intro/intro_pages.hpp"
 
 namespace vk::intro {
@@ -18,10 +19,7 @@ void drawPage(Runtime& rt, const SharedState& s, size_t index) {
     drawHeader(rt, s, "Introduction");
     drawBox(rt, 3, 20, 76);
     rt.printAt(4, 6, std::string(page.heading));
-    rt.color(2, 0);
-    int row = 6;
-    for (const auto line : page.lines) rt.printAt(row++, 5, line);
-    rt.color(15, 0);
+    drawTexts(rt, page.texts, 2, 0);
     const std::string footer = "Page " + std::to_string(index + 1) + " of " + std::to_string(pages.size()) +
                                ".  SPACEBAR: next page   Esc: back to the menu";
     rt.printAt(25, 40 - static_cast<int>(footer.size()) / 2, footer);

@@ -1,14 +1,15 @@
 // The pages of the introduction.
 #pragma once
-#include <array>
 #include <string_view>
 #include <vector>
+
+#include "common/screen_text.hpp"
 
 namespace vk::intro {
 
 struct IntroPage {
     std::string_view heading;
-    std::vector<std::string_view> lines;  // at most 17 lines of at most 72 characters
+    std::vector<ScreenText> texts;  // inside the box: rows 6 to 22, at most 72 characters from column 5
 };
 
 const std::vector<IntroPage>& introPages();

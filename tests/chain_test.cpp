@@ -61,10 +61,14 @@ TEST(Intro, PagesTurnWithTheSpacebarAndEscReturnsToTheMenu) {
     leaving.console.key(' ', 0.2).key(kKeyEsc, 0.2);
     EXPECT_EQ(leaving.runOne(Program::Intro), Program::Tutor);
     EXPECT_EQ(leaving.row(1), rowWith(1, "Main Menu"));
-    // Every page fits the box: at most 17 lines of at most 72 characters.
+    // Every page fits the box: rows 6 to 22, at most 72 characters from column 5.
     for (const auto& page : pages) {
-        EXPECT_LE(page.lines.size(), 17u) << page.heading;
-        for (const auto line : page.lines) EXPECT_LE(line.size(), 72u) << line;
+        for (const ScreenText& line : page.texts) {
+            EXPECT_GE(line.row, 6) << page.heading;
+            EXPECT_LE(line.row, 22) << page.heading;
+            EXPECT_EQ(line.col, 5) << line.text;
+            EXPECT_LE(line.text.size(), 72u) << line.text;
+        }
     }
 }
 

@@ -7,6 +7,7 @@
 
 #include "common/cp437.hpp"
 #include "tests/harness.hpp"
+#include "tests/screen_asserts.hpp"
 #include "tutor/graphs.hpp"
 
 namespace vk::tutor {
@@ -15,16 +16,7 @@ namespace {
 using test::Rig;
 using test::rowWith;
 
-// An expected screen row: pieces of text placed at their columns on a blank row.
-struct ExpectedRow {
-    std::string codes = std::string(80, ' ');
-    ExpectedRow& at(int col, std::string_view utf8) {
-        const std::string piece = utf8ToCp437(utf8);
-        codes.replace(static_cast<size_t>(col - 1), piece.size(), piece);
-        return *this;
-    }
-    std::string text() const { return cp437ToUtf8(codes); }
-};
+using ExpectedRow = test::Row;
 
 std::string line(int n) {
     std::string out;

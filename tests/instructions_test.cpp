@@ -79,14 +79,15 @@ TEST(Instructions, EachCaseShowsItsTextAloneInTheBand) {
         const Rig& rig = x.rig;
         const int bandTop = e.mode == 1 ? 16 : 13;
         const InstructionText text = instructionText(e.category, e.mode, e.lesson);
-        ASSERT_EQ(text.firstRow, e.firstRow);
-        ASSERT_EQ(text.firstRow + static_cast<int>(text.lines.size()) - 1, e.lastRow);
+        ASSERT_FALSE(text.empty());
+        ASSERT_EQ(text.front().row, e.firstRow);
+        ASSERT_EQ(text.back().row, e.lastRow);
         EXPECT_EQ(rig.row(e.firstRow), rowWith(4, e.firstLine));
         EXPECT_EQ(rig.attr(e.firstRow, 6), 2);
         EXPECT_EQ(rig.row(bandTop - 1), kFilledRow);
         for (int r = bandTop; r <= 24; ++r) {
             const bool textRow = r >= e.firstRow && r <= e.lastRow;
-            EXPECT_EQ(rig.row(r), textRow ? rowWith(4, text.lines[static_cast<size_t>(r - e.firstRow)]) : kBlankRow)
+            EXPECT_EQ(rig.row(r), textRow ? rowWith(4, text[static_cast<size_t>(r - e.firstRow)].text) : kBlankRow)
                 << "row " << r;
         }
         EXPECT_EQ(x.t.run.ex.helpShown, 1);
@@ -105,12 +106,16 @@ TEST(Instructions, EveryTextKeepsToItsRowsAndLineLength) {
             for (int lesson = 1; lesson <= kLessonsPerCategory[c] + 1; ++lesson) {
                 SCOPED_TRACE(testing::Message() << c << "/" << mode << "/" << lesson);
                 const InstructionText text = instructionText(c, mode, lesson);
-                ASSERT_FALSE(text.lines.empty());
-                EXPECT_GE(text.firstRow, mode == 1 ? 17 : 14);
-                EXPECT_LE(text.firstRow + static_cast<int>(text.lines.size()) - 1, 23);
+                ASSERT_FALSE(text.empty());
+                EXPECT_GE(text.front().row, mode == 1 ? 17 : 14);
+                EXPECT_LE(text.back().row, 23);
                 const std::string indent = c == 1 && mode == 1 && lesson == 5 ? "    " : "     ";
                 int paragraphs = 0;
-                for (const std::string_view line : text.lines) {
+                int row = text.front().row;
+                for (const ScreenText& place : text) {
+                    EXPECT_EQ(place.row, row++) << "one line a row, none skipped";
+                    EXPECT_EQ(place.col, 4);
+                    const std::string_view line = place.text;
                     EXPECT_LE(line.size(), 75u) << line;
                     EXPECT_NE(line.back(), ' ') << line;
                     if (line.front() != ' ') continue;
@@ -118,7 +123,7 @@ TEST(Instructions, EveryTextKeepsToItsRowsAndLineLength) {
                     EXPECT_EQ(line.substr(0, indent.size()), indent) << line;
                     EXPECT_NE(line[indent.size()], ' ') << line;
                 }
-                EXPECT_EQ(text.lines[0].substr(0, indent.size()), indent);
+                EXPECT_EQ(text[0].text.substr(0, indent.size()), indent);
                 EXPECT_GE(paragraphs, 2);
                 EXPECT_LE(paragraphs, 3);
             }
@@ -129,7 +134,7 @@ TEST(Instructions, EveryTextKeepsToItsRowsAndLineLength) {
 TEST(Instructions, LessonSevenNamesTheQuotationMarkInParentheses) {
     const InstructionText text = instructionText(kPunctuation, kKeyPresentation, 7);
     std::string all;
-    for (const std::string_view line : text.lines) all += std::string(line) + " ";
+    for (const ScreenText& line : text) all += std::string(line.text) + " ";
     EXPECT_NE(all.find("(\")"), std::string::npos) << all;
 }
 
@@ -142,7 +147,7 @@ TEST(Instructions, SymbolsPracticeNamesEveryPairOfTheCourse) {
     ASSERT_TRUE(parsed.file) << parsed.error;
     const InstructionText text = instructionText(kSymbols, kLessonPractice, 1);
     std::string all;
-    for (const std::string_view line : text.lines) all += std::string(line) + " ";
+    for (const ScreenText& line : text) all += std::string(line.text) + " ";
     int pairs = 0;
     for (int lesson = 1; lesson <= kLessonsPerCategory[kSymbols]; ++lesson) {
         const auto& row = parsed.file->rows[static_cast<size_t>(lesson - 1)];

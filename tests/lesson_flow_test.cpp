@@ -14,6 +14,7 @@
 #include "common/screen_routines.hpp"
 #include "platform/headless_console.hpp"
 #include "tests/harness.hpp"
+#include "tests/screen_asserts.hpp"
 #include "tutor/history.hpp"
 #include "tutor/trainer.hpp"
 #include "tutor/word_loader.hpp"
@@ -38,11 +39,6 @@ std::string textRow(const test::Rig& rig, int row, int leftMargin) {
     while (end <= kCols && rig.ch(row, end) != 179) ++end;
     return trimRight(rig.text(row, leftMargin, end - leftMargin));
 }
-
-std::string at(const test::Rig& rig, int row, int col, std::string_view utf8) {
-    return rig.text(row, col, static_cast<int>(utf8ToCp437(utf8).size()));
-}
-#define EXPECT_AT(rig, row, col, text) EXPECT_EQ(at(rig, row, col, text), text)
 
 bool hasTone(const test::Rig& rig, double hz) {
     for (const RecordedTone& t : rig.tones())
@@ -270,7 +266,7 @@ TEST(LessonFlow, F2InThePresentationGoesStraightToThePractice) {
     EXPECT_EQ(f.t.run.ex.boxMode, kLessonPractice);
     EXPECT_EQ(f.t.run.ex.attemptNumber, 1);
     EXPECT_AT(f.rig, 4, 5, "┌──") << f.dump();
-    EXPECT_NE(at(f.rig, 9, 24, "Your speed is"), "Your speed is");  // no results
+    EXPECT_NE(test::screenTextAt(f.rig, 9, 24, "Your speed is"), "Your speed is");  // no results
     EXPECT_AT(f.rig, 25, 4, "   Begin typing to start, Esc to quit, F1 for HELP, F2 to jump ahead.    ");
 }
 
@@ -408,7 +404,7 @@ TEST(LessonFlow, TheFirstExerciseOfAKindShowsItsInstructionsOnce) {
         Flow again(c.category, c.mode, c.lesson);
         again.rig.shared.instructionShown = f.rig.shared.instructionShown;
         again.run();
-        EXPECT_EQ(at(again.rig, c.row, 4, c.firstLine) == c.firstLine, c.shownAgain) << again.dump();
+        EXPECT_EQ(test::screenTextAt(again.rig, c.row, 4, c.firstLine) == c.firstLine, c.shownAgain) << again.dump();
         EXPECT_EQ(again.t.run.ex.helpShown, c.shownAgain ? 1 : 0);
     }
 }
@@ -471,7 +467,7 @@ TEST(Drills, TheDateStandsOnlyOverTheNarrowSymbolsBox) {
         f.run();
         EXPECT_AT(f.rig, 1, 1, categoryDescriptor(c).name);
         EXPECT_AT(f.rig, 1, 77, "Ann");
-        EXPECT_EQ(at(f.rig, 2, 70, "12-22-2026") == "12-22-2026", c == kSymbols) << c << "\n" << f.dump();
+        EXPECT_EQ(test::screenTextAt(f.rig, 2, 70, "12-22-2026") == "12-22-2026", c == kSymbols) << c << "\n" << f.dump();
     }
 }
 
@@ -529,7 +525,7 @@ TEST(Notes, EachNoteIsShownOnceAfterAnExerciseThatCounts) {
         c.script(f.script());
         f.run();
         EXPECT_NE(f.t.run.results.speedText, " --") << c.name;
-        EXPECT_EQ(at(f.rig, c.noteRow, 5, c.noteText) == c.noteText, !c.alreadyShown) << c.name << "\n" << f.dump();
+        EXPECT_EQ(test::screenTextAt(f.rig, c.noteRow, 5, c.noteText) == c.noteText, !c.alreadyShown) << c.name << "\n" << f.dump();
         if (!c.alreadyShown) {
             EXPECT_AT(f.rig, 23, 24, "Press the SPACEBAR to continue. ");
             EXPECT_EQ(std::string(c.name) == "wrap" ? f.rig.shared.wordWrapNoteShown : f.rig.shared.backspaceNoteShown, 1);

@@ -1,46 +1,12 @@
 // Expected screens of TUTOR's start-up, name entry and main menu, built from the
 // system's texts at their rows and columns, and a comparison that names the row.
 #pragma once
-#include <array>
 #include <string>
 #include <string_view>
 
-#include <gtest/gtest.h>
-
-#include "common/cp437.hpp"
-#include "common/screen.hpp"
-#include "tests/harness.hpp"
+#include "tests/screen_asserts.hpp"
 
 namespace vk::test {
-
-struct Canvas {
-    std::array<std::string, kRows + 1> rows;  // CP437 codes, rows 1-25
-
-    Canvas() {
-        for (auto& r : rows) r.assign(kCols, ' ');
-    }
-    Canvas& put(int row, int col, std::string_view utf8) {
-        const std::string codes = utf8ToCp437(utf8);
-        for (size_t i = 0; i < codes.size() && col - 1 + static_cast<int>(i) < kCols; ++i)
-            rows[static_cast<size_t>(row)][static_cast<size_t>(col - 1) + i] = codes[i];
-        return *this;
-    }
-    Canvas& box(int top, int height, int innerWidth) {
-        const int left = 40 - innerWidth / 2;
-        const int right = left + innerWidth + 1;
-        std::string line;
-        for (int i = 0; i < innerWidth; ++i) line += "─";
-        put(top, left, "┌" + line + "┐");
-        for (int r = top + 1; r < top + height; ++r) put(r, left, "│").put(r, right, "│");
-        put(top + height, left, "└" + line + "┘");
-        return *this;
-    }
-    std::string row(int r) const { return cp437ToUtf8(rows[static_cast<size_t>(r)]); }
-};
-
-inline void expectScreen(const Rig& rig, const Canvas& want) {
-    for (int r = 1; r <= kRows; ++r) EXPECT_EQ(rig.row(r), want.row(r)) << "row " << r << "\n" << rig.screenDump();
-}
 
 inline constexpr const char* kNoticeLine1 = "Velmora Keyboard Trainer - learn to type by touch.";
 inline constexpr const char* kNoticeLine2 = "Made by the Velmora developers. Free to share.";

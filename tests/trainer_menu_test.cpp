@@ -8,18 +8,13 @@
 #include "common/cp437.hpp"
 #include "platform/headless_console.hpp"
 #include "tests/harness.hpp"
+#include "tests/screen_asserts.hpp"
 #include "tutor/trainer.hpp"
 
 namespace vk::tutor {
 namespace {
 
 using test::rowWith;
-
-// The screen text at (row, col) as long as `utf8`, for comparing with the exact text.
-std::string at(const test::Rig& rig, int row, int col, std::string_view utf8) {
-    return rig.text(row, col, static_cast<int>(utf8ToCp437(utf8).size()));
-}
-#define EXPECT_AT(rig, row, col, text) EXPECT_EQ(at(rig, row, col, text), text)
 
 // A small alphabet word file: lesson r teaches the r-th capital letter, shows "F" as
 // its second key and has two presentation and two practice entries.

@@ -7,6 +7,7 @@
 
 #include "common/cp437.hpp"
 #include "tests/harness.hpp"
+#include "tests/screen_asserts.hpp"
 #include "tutor/trainer.hpp"
 
 namespace vk::tutor {
@@ -20,17 +21,7 @@ std::string repeated(std::string_view piece, int times) {
     return out;
 }
 
-// A row of the band with texts placed at columns.
-struct Row {
-    std::string codes;
-    explicit Row(std::string_view utf8) : codes(utf8ToCp437(utf8)) { codes.resize(80, ' '); }
-    Row& at(int col, std::string_view utf8) {
-        const std::string t = utf8ToCp437(utf8);
-        codes.replace(static_cast<size_t>(col - 1), t.size(), t);
-        return *this;
-    }
-    operator std::string() const { return cp437ToUtf8(codes); }
-};
+using test::Row;
 
 Row inside() { return Row("║" + std::string(77, ' ') + "║"); }
 const std::string kRule = "╟" + repeated("─", 77) + "╢ ";
@@ -122,26 +113,6 @@ TEST(StatusReport, UserWithResults) {
         inside().at(4, "Keys not learned  ").at(34, "20").at(46, "--").at(58, " 9").at(70, "16"),
         kBottom,
     });
-}
-
-// The best speed counts only at 100%; of a clean lesson and a clean drill the drill's
-// stands unless the lesson's is at least as fast.
-TEST(StatusReport, BestSpeedRule) {
-    struct Case {
-        int lesson, lessonAcc, drill, drillAcc;
-        const char* shown;
-    };
-    const Case cases[] = {
-        {45, 100, 52, 98, " 45 wpm"}, {45, 100, 52, 100, " 52 wpm"}, {60, 100, 52, 100, " 60 wpm"},
-        {45, 100, 45, 100, " 45 wpm"}, {45, 99, 52, 100, " 52 wpm"}, {45, 99, 52, 99, " --    "},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.shown);
-        ReportRig x;
-        x.setResults(kSymbols, c.lesson, c.lessonAcc, c.drill, c.drillAcc);
-        showStatusReport(x.t);
-        EXPECT_EQ(x.rig.text(16, 69, 7), c.shown);
-    }
 }
 
 TEST(StatusReport, NotRedrawnWhileOnTheScreen) {

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tutor/graphs.hpp"
 #include "tutor/trainer.hpp"
 
@@ -70,30 +71,25 @@ void showCategoryHelp(Tutor& t) {
     drawNameAndDate(rt, t.s, false);
     drawScreenFrame(t);
     rt.cursorVisible(false);
-    const std::string lines[] = {
-        "  ┌─────────────────────┐",
-        "  │ Personalized Course │",
-        "  │        with         │",
-        "  │ self-paced lessons  │",
-        "  └─────────────────────┘",
-        "",
-        "  ┌─────────────────────┐   2. Select these Prescription Drills for",
-        "  │ Prescription Drills │      computer-generated training on all the",
-        "  │        with         │      " + name + ".  The computer will create",
-        "  │  focused learning   │      custom exercises to build your accuracy",
-        "  └─────────────────────┘      and speed.",
-        "",
-        "  ┌─────────────────────┐",
-        "  │   Progress  Graph   │      These graphs track your progress, showing",
-        "  │ │                   │      you how your typing skills compare with an",
-        "  │ │ ││   │  │     │   │      expert.  The vertical bars indicate both",
-        "  └┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┘      accuracy and speed.",
+    const std::string drillsLine = "  │        with         │      " + name + ".  The computer will create";
+    const ScreenText help[] = {
+        {4, 4, "  ┌─────────────────────┐"},
+        {5, 4, "  │ Personalized Course │"},
+        {6, 4, "  │        with         │"},
+        {7, 4, "  │ self-paced lessons  │"},
+        {8, 4, "  └─────────────────────┘"},
+        {10, 4, "  ┌─────────────────────┐   2. Select these Prescription Drills for"},
+        {11, 4, "  │ Prescription Drills │      computer-generated training on all the"},
+        {12, 4, drillsLine},
+        {13, 4, "  │  focused learning   │      custom exercises to build your accuracy"},
+        {14, 4, "  └─────────────────────┘      and speed."},
+        {16, 4, "  ┌─────────────────────┐"},
+        {17, 4, "  │   Progress  Graph   │      These graphs track your progress, showing"},
+        {18, 4, "  │ │                   │      you how your typing skills compare with an"},
+        {19, 4, "  │ │ ││   │  │     │   │      expert.  The vertical bars indicate both"},
+        {20, 4, "  └┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┴┘      accuracy and speed."},
     };
-    int row = 4;
-    for (const std::string& line : lines) {
-        if (!line.empty()) rt.printAt(row, 4, line);
-        ++row;
-    }
+    drawTexts(rt, help);
     writeCourseHelp(t);
     rt.color(15, 0);
 }

@@ -1,10 +1,10 @@
 // The graduation screen: it builds up beside the little guy one step and one tune at a
 // time, then offers to restart the course or go back to the Typing Trainer menu.
-#include <array>
 #include <string>
 
 #include "common/keys.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tutor/trainer.hpp"
 #include "tutor/tunes.hpp"
 
@@ -12,26 +12,24 @@ namespace vk::tutor {
 
 namespace {
 
-constexpr int kFigureTop = 6;
-constexpr int kFigureColumn = 21;
 constexpr int kTextColumn = 40;
 constexpr int kPromptRow = 17;
 
 // Rows 6 to 18; the eyes are CP437 147.
-constexpr std::array<const char*, 13> kFigure{
-    "  ┌─╩─╩─┐ ",
-    " ╔╡ ô ô ╞╗",
-    " ╚╡  ▀  ╞╝",
-    "  └─┬─┬─┘ ",
-    " ┌──┴─┴──┐",
-    " │       │",
-    " │ │   │ │",
-    " │ ╞═══╡ │",
-    " ╘╦╡   ╞╦╛",
-    "   │ ║ │  ",
-    "   │ ║ │  ",
-    "  ┌╧═╬═╧┐ ",
-    "  ╘══╩══╛ ",
+constexpr ScreenText kFigure[] = {
+    {6, 21, "  ┌─╩─╩─┐ "},
+    {7, 21, " ╔╡ ô ô ╞╗"},
+    {8, 21, " ╚╡  ▀  ╞╝"},
+    {9, 21, "  └─┬─┬─┘ "},
+    {10, 21, " ┌──┴─┴──┐"},
+    {11, 21, " │       │"},
+    {12, 21, " │ │   │ │"},
+    {13, 21, " │ ╞═══╡ │"},
+    {14, 21, " ╘╦╡   ╞╦╛"},
+    {15, 21, "   │ ║ │  "},
+    {16, 21, "   │ ║ │  "},
+    {17, 21, "  ┌╧═╬═╧┐ "},
+    {18, 21, "  ╘══╩══╛ "},
 };
 
 // A key typed while the screen builds means the user has seen enough: the key is
@@ -57,10 +55,7 @@ void graduationStep(Tutor& t, bool withWait) {
 }
 
 void drawFigure(Runtime& rt) {
-    rt.color(4, 0);
-    for (size_t i = 0; i < kFigure.size(); ++i)
-        rt.printAt(kFigureTop + static_cast<int>(i), kFigureColumn, kFigure[i]);
-    rt.color(15, 0);
+    drawTexts(rt, kFigure, 4, 0);
 }
 
 void writeCongratulations(Tutor& t) {

@@ -7,8 +7,10 @@
 #include <array>
 #include <string>
 
+#include "common/key_graph.hpp"
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tutor/ai_module.hpp"
 #include "tutor/instructions.hpp"
 
@@ -36,22 +38,6 @@ constexpr std::array<GraphGeometry, 5> kGraphs{{
 
 constexpr int kGraphTop = 13;
 constexpr int kGraphBottom = 24;  // level h stands at row kGraphBottom - h
-
-// A double-line frame in colour 2 on 0 from row top to row bottom; afterwards colour
-// 15 on 0.
-void drawDoubleFrame(Runtime& rt, int top, int bottom, int left, int innerWidth) {
-    rt.color(2, 0);
-    rt.cursorVisible(false);
-    const int right = left + innerWidth + 1;
-    const std::string line = repeated("═", innerWidth);
-    rt.printAt(top, left, "╔" + line + "╗");
-    for (int r = top + 1; r <= bottom - 1; ++r) {
-        rt.printAt(r, left, "║");
-        rt.printAt(r, right, "║");
-    }
-    rt.printAt(bottom, left, "╚" + line + "╝");
-    rt.color(15, 0);
-}
 
 int barColumn(const GraphGeometry& g, int bar) {
     return static_cast<int>(roundHalfAway(2 * (bar + g.barBase) + 2));
@@ -102,16 +88,14 @@ void moveBar(Tutor& t, int c, int bar, bool animate) {
     stored = static_cast<int16_t>(level);
 }
 
-void drawOverallNote(Runtime& rt) {
-    rt.color(2, 0);
-    rt.printAt(15, 17, "Note...");
-    rt.printAt(16, 17, "     After you begin using the program, a graph");
-    rt.printAt(17, 17, "will be drawn here to show how your typing skills");
-    rt.printAt(18, 17, "compare with a built-in typing expert.");
-    rt.printAt(20, 17, "     For more information about these menu choices,");
-    rt.printAt(21, 17, "press the HELP key, F1.");
-    rt.color(15, 0);
-}
+constexpr ScreenText kOverallNote[] = {
+    {15, 17, "Note..."},
+    {16, 17, "     After you begin using the program, a graph"},
+    {17, 17, "will be drawn here to show how your typing skills"},
+    {18, 17, "compare with a built-in typing expert."},
+    {20, 17, "     For more information about these menu choices,"},
+    {21, 17, "press the HELP key, F1."},
+};
 
 }  // namespace
 
@@ -173,21 +157,7 @@ void drawOverallGraph(Tutor& t) {
     if (rt.charAt(25, 4) == 'A') return;
     drawHelpBand(t, 13, 13);
     rt.cursorVisible(false);
-    // Every key's bar stands above its own character in this row.
-    rt.printAt(24, 4, "abcdefghijklmnopqrstuvwxyz   LR.,;'\":/?!   0123456789   $#%&(-=+*<^@[{_\\|");
-    rt.color(2, 0);
-    rt.printAt(25, 1,
-               "╚══Alphabet═════════════════════Punctuation═══Numbers══════Symbols════════════╝");
-    rt.color(12, 0);
-    bool barDrawn = false;
-    for (int i = 1; i <= 73; ++i) {
-        const int level = t.s.progress[i];
-        if (level == 0) continue;
-        barDrawn = true;
-        for (int h = 1; h <= 10 && h <= level; ++h) rt.printAt(24 - h, i + 3, "░");
-    }
-    rt.color(15, 0);
-    if (!barDrawn) drawOverallNote(rt);
+    if (!drawKeyBarGraph(rt, t.s, 25)) drawTexts(rt, kOverallNote, 2, 0);
 }
 
 }  // namespace vk::tutor

@@ -9,6 +9,7 @@
 #include "common/keys.hpp"
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "common/tt_fields.hpp"
 #include "tutor/tutor.hpp"
 
@@ -59,25 +60,31 @@ void writeHistoryFile(Runtime& rt, const std::string& content) {
     }
 }
 
+constexpr ScreenText kEraseBox[] = {
+    {5, 22, "              Warning..."},
+    {7, 22, " Erasing the name from the disk also"},
+    {8, 22, " removes this person's history file."},
+    {10, 22, "1. Erase all records and history file"},
+    {13, 22, "2. Do not erase name.  Return to menu."},
+};
+
+constexpr ScreenText kEraseHelp[] = {
+    {19, 4, "     You should erase your name and history file only if you wish to"},
+    {20, 4, "restart this program from the beginning or allow another person to use"},
+    {21, 4, "this program.  Selecting (1) above sets the history file to zero,"},
+    {22, 4, "allowing another name to be entered when the program starts."},
+};
+
 void drawEraseScreen(Tutor& t) {
     Runtime& rt = t.rt;
     rt.cls();
     drawHeader(rt, t.s, "Erase history file...");
     drawBox(rt, 3, 14, 42);
-    rt.printAt(5, 22, "              Warning...");
-    rt.printAt(7, 22, " Erasing the name from the disk also");
-    rt.printAt(8, 22, " removes this person's history file.");
-    rt.printAt(10, 22, "1. Erase all records and history file");
+    drawTexts(rt, kEraseBox);
     rt.printAt(11, 22, "   for ");
     rt.printCodes(t.s.userName);
     rt.print(".");
-    rt.printAt(13, 22, "2. Do not erase name.  Return to menu.");
-    rt.color(2, 0);
-    rt.printAt(19, 4, "     You should erase your name and history file only if you wish to");
-    rt.printAt(20, 4, "restart this program from the beginning or allow another person to use");
-    rt.printAt(21, 4, "this program.  Selecting (1) above sets the history file to zero,");
-    rt.printAt(22, 4, "allowing another name to be entered when the program starts.");
-    rt.color(15, 0);
+    drawTexts(rt, kEraseHelp, 2, 0);
 }
 
 int erasePromptKey(Runtime& rt) {

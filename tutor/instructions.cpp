@@ -11,7 +11,6 @@ namespace vk::tutor {
 
 namespace {
 
-constexpr int kTextColumn = 4;
 constexpr int kNoteColumn = 5;
 constexpr int kPictureColumn = 10;
 
@@ -22,41 +21,36 @@ constexpr std::array<std::string_view, 4> kKeyboardPicture{
     "       Z   X   C   V   B   N   M   ,   .   /           ",
 };
 
-constexpr std::array<std::string_view, 3> kBackspaceFirst{
-    "      Whenever you are typing on a computer or a word processor, you may",
-    "correct a mistake the moment you make it: press the BACKSPACE key to",
-    "erase the wrong character, then type the right one in its place.",
+constexpr ScreenText kBackspaceFirst[] = {
+    {5, kNoteColumn, "      Whenever you are typing on a computer or a word processor, you may"},
+    {6, kNoteColumn, "correct a mistake the moment you make it: press the BACKSPACE key to"},
+    {7, kNoteColumn, "erase the wrong character, then type the right one in its place."},
 };
 
-constexpr std::array<std::string_view, 6> kBackspaceSecond{
-    "      Reaching the BACKSPACE key with the little finger of the right hand",
-    "is a long stretch up and to the right, as the picture below shows.",
-    "Practice the reach now while you learn, and it will soon feel as natural",
-    "as the letter keys.  Keep your other fingers near their home keys and go",
-    "back to them as soon as the correction is made.  It is worth the effort:",
-    "your finished copy will be free of errors.",
+constexpr ScreenText kBackspaceSecond[] = {
+    {9, kNoteColumn, "      Reaching the BACKSPACE key with the little finger of the right hand"},
+    {10, kNoteColumn, "is a long stretch up and to the right, as the picture below shows."},
+    {11, kNoteColumn, "Practice the reach now while you learn, and it will soon feel as natural"},
+    {12, kNoteColumn, "as the letter keys.  Keep your other fingers near their home keys and go"},
+    {13, kNoteColumn, "back to them as soon as the correction is made.  It is worth the effort:"},
+    {14, kNoteColumn, "your finished copy will be free of errors."},
 };
 
-constexpr std::array<std::string_view, 5> kWrapFirst{
-    "      It is not necessary for you to press the RETURN key at the end of",
-    "each line.  Just keep typing: when a word will not fit on the line, the",
-    "program moves it to the start of the next line for you.  This is called",
-    "automatic word-wrap, and word processors work the same way.  Save the",
-    "RETURN key for the end of a paragraph.",
+constexpr ScreenText kWrapFirst[] = {
+    {5, kNoteColumn, "      It is not necessary for you to press the RETURN key at the end of"},
+    {6, kNoteColumn, "each line.  Just keep typing: when a word will not fit on the line, the"},
+    {7, kNoteColumn, "program moves it to the start of the next line for you.  This is called"},
+    {8, kNoteColumn, "automatic word-wrap, and word processors work the same way.  Save the"},
+    {9, kNoteColumn, "RETURN key for the end of a paragraph."},
 };
 
-constexpr std::array<std::string_view, 5> kWrapSecond{
-    "      When using automatic word-wrap, always type one space between words",
-    "and two spaces after the end of a sentence.  The program uses these",
-    "spaces to tell where one word ends and the next begins, so that it can",
-    "move a word that does not fit to the next line.  Without them the words",
-    "run together and cannot be wrapped.",
+constexpr ScreenText kWrapSecond[] = {
+    {11, kNoteColumn, "      When using automatic word-wrap, always type one space between words"},
+    {12, kNoteColumn, "and two spaces after the end of a sentence.  The program uses these"},
+    {13, kNoteColumn, "spaces to tell where one word ends and the next begins, so that it can"},
+    {14, kNoteColumn, "move a word that does not fit to the next line.  Without them the words"},
+    {15, kNoteColumn, "run together and cannot be wrapped."},
 };
-
-template <size_t N>
-void writeLines(Runtime& rt, int firstRow, int col, const std::array<std::string_view, N>& lines) {
-    for (size_t i = 0; i < N; ++i) rt.printAt(firstRow + static_cast<int>(i), col, lines[i]);
-}
 
 // The frame and heading every note shares.
 void beginNote(Tutor& t, std::string_view heading) {
@@ -106,11 +100,7 @@ void showInstructions(Tutor& t) {
     const ExerciseState& ex = t.run.ex;
     t.run.band = ex.boxMode == kKeyPresentation ? HelpBand{16, 9} : HelpBand{13, 12};
     clearHelpBand(t);
-    rt.color(2, 0);
-    const InstructionText text = instructionText(t.run.category.number, ex.boxMode, ex.lessonNumber);
-    for (size_t i = 0; i < text.lines.size(); ++i)
-        rt.printAt(text.firstRow + static_cast<int>(i), kTextColumn, text.lines[i]);
-    rt.color(15, 0);
+    drawTexts(rt, instructionText(t.run.category.number, ex.boxMode, ex.lessonNumber), 2, 0);
     rt.printAt(24, 1, std::string(74, ' '));
     t.run.ex.helpShown = 1;
 }
@@ -118,8 +108,8 @@ void showInstructions(Tutor& t) {
 void showBackspaceNote(Tutor& t) {
     Runtime& rt = t.rt;
     beginNote(t, "Note: Backspace correction feature...");
-    writeLines(rt, 5, kNoteColumn, kBackspaceFirst);
-    writeLines(rt, 9, kNoteColumn, kBackspaceSecond);
+    drawTexts(rt, kBackspaceFirst);
+    drawTexts(rt, kBackspaceSecond);
     drawNotePicture(rt, 0);
     rt.color(0, 15);
     rt.printAt(17, 60, " Back Space ");
@@ -129,8 +119,8 @@ void showBackspaceNote(Tutor& t) {
 void showWrapNote(Tutor& t) {
     Runtime& rt = t.rt;
     beginNote(t, "Note: Automatic word-wrap feature...");
-    writeLines(rt, 5, kNoteColumn, kWrapFirst);
-    writeLines(rt, 11, kNoteColumn, kWrapSecond);
+    drawTexts(rt, kWrapFirst);
+    drawTexts(rt, kWrapSecond);
     drawNotePicture(rt, 2);
     // Three cells on the upper row and the labelled row below make the L of RETURN.
     rt.color(0, 15);

@@ -1,8 +1,8 @@
 // Instruction texts, the two notes and the help band.
 #pragma once
 #include <span>
-#include <string_view>
 
+#include "common/screen_text.hpp"
 #include "tutor/tutor_run.hpp"
 
 namespace vk::tutor {
@@ -13,12 +13,9 @@ void showInstructions(Tutor& t);
 void showBackspaceNote(Tutor& t);
 void showWrapNote(Tutor& t);
 
-// The instruction text of a category, box mode and lesson: its first screen row and
-// its lines, one per row. Empty (no lines) for a category or box mode that has none.
-struct InstructionText {
-    int firstRow = 0;
-    std::span<const std::string_view> lines;
-};
+// The instruction text of a category, box mode and lesson: its lines at their rows,
+// one line a row. Empty for a category or box mode that has none.
+using InstructionText = std::span<const ScreenText>;
 InstructionText instructionText(int category, int boxMode, int lesson);
 
 }  // namespace vk::tutor

@@ -1,47 +1,40 @@
 // The keyboard picture of a key presentation: the keys learned so far, and the
 // lesson's new key with its companion key in reverse video.
 #include <algorithm>
-#include <array>
 #include <string>
 #include <string_view>
 
+#include "common/screen_text.hpp"
 #include "tutor/graphs.hpp"
 
 namespace vk::tutor {
 
 namespace {
 
-using Picture = std::array<std::string_view, 4>;
-
-// The letter rows start out as dots so that each learned letter appears in its place.
-constexpr Picture kLetterPicture{
-    "   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·              ",
-    "    ·   ·   ·   ·   ·   ·   ·   ·   ·   ·             ",
-    "     A   S   D   F   ·   ·   J   K   L   ;            ",
-    "      ·   ·   ·   ·   ·   ·   ·   ·   ·   ·           ",
+// Rows 12 to 15. The letter rows start out as dots so that each learned letter appears in its place.
+constexpr ScreenText kLetterPicture[] = {
+    {12, 18, "   ·   ·   ·   ·   ·   ·   ·   ·   ·   ·              "},
+    {13, 18, "    ·   ·   ·   ·   ·   ·   ·   ·   ·   ·             "},
+    {14, 18, "     A   S   D   F   ·   ·   J   K   L   ;            "},
+    {15, 18, "      ·   ·   ·   ·   ·   ·   ·   ·   ·   ·           "},
 };
-constexpr Picture kPunctuationPicture{
-    "    ·   ·   ·   ·   ·   ·   ·   ·   ·   ·              ",
-    "     Q   W   E   R   T   Y   U   I   O   P             ",
-    "      A   S   D   F   G   H   J   K   L   ;   ·        ",
-    "Shift  Z   X   C   V   B   N   M   ·   ·   ·  Shift    ",
+constexpr ScreenText kPunctuationPicture[] = {
+    {12, 17, "    ·   ·   ·   ·   ·   ·   ·   ·   ·   ·              "},
+    {13, 17, "     Q   W   E   R   T   Y   U   I   O   P             "},
+    {14, 17, "      A   S   D   F   G   H   J   K   L   ;   ·        "},
+    {15, 17, "Shift  Z   X   C   V   B   N   M   ·   ·   ·  Shift    "},
 };
-constexpr Picture kSymbolPicture{
-    "    1   2   3   4   5   6   7   8   9   0   ·   ·      ",
-    "     Q   W   E   R   T   Y   U   I   O   P   ·   ·     ",
-    "      A   S   D   F   G   H   J   K   L   ;   '        ",
-    "Shift  Z   X   C   V   B   N   M   ,   .   /  Shift    ",
+constexpr ScreenText kSymbolPicture[] = {
+    {12, 17, "    1   2   3   4   5   6   7   8   9   0   ·   ·      "},
+    {13, 17, "     Q   W   E   R   T   Y   U   I   O   P   ·   ·     "},
+    {14, 17, "      A   S   D   F   G   H   J   K   L   ;   '        "},
+    {15, 17, "Shift  Z   X   C   V   B   N   M   ,   .   /  Shift    "},
 };
-
-constexpr int kPictureTop = 12;
 
 void drawPicture(Runtime& rt, int category) {
-    const bool letters = category == kAlphabet || category == kNumberKeys;
-    const Picture& picture = letters ? kLetterPicture
-                             : category == kPunctuation ? kPunctuationPicture
-                                                        : kSymbolPicture;
-    const int column = letters ? 18 : 17;
-    for (int i = 0; i < 4; ++i) rt.printAt(kPictureTop + i, column, picture[i]);
+    if (category == kAlphabet || category == kNumberKeys) drawTexts(rt, kLetterPicture);
+    else if (category == kPunctuation) drawTexts(rt, kPunctuationPicture);
+    else drawTexts(rt, kSymbolPicture);
 }
 
 // Screen position of a key in the picture: START.TT counts key rows from the row

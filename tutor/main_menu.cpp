@@ -1,12 +1,12 @@
 // The main menu, its help screen and the key handling the two share. The help
 // screen has no menu of its own: the choices work from it as from the menu, and
 // menuHelpShown tells the two states apart.
-#include <array>
 #include <optional>
 #include <string>
 
 #include "common/keys.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tutor/startup.hpp"
 
 namespace vk::tutor {
@@ -25,15 +25,40 @@ void showPrompt(Runtime& rt) {
     rt.cursorVisible(true);
 }
 
-void drawKeyboardPicture(Runtime& rt) {
-    static constexpr std::array<const char*, 4> rows{
-        "·   ·   ·   ·   ·   ·   ·   ·   ·   ·   ",
-        " Q   W   E   R   T   Y   U   I   O   P  ",
-        "  A   S   D   F   G   H   J   K   L   ; ",
-        "   Z   X   C   V   B   N   M   ,   .   /",
-    };
-    for (int i = 0; i < 4; ++i) rt.printAt(14 + i, 21, rows[static_cast<size_t>(i)]);
-}
+constexpr ScreenText kKeyboardPicture[] = {
+    {14, 21, "·   ·   ·   ·   ·   ·   ·   ·   ·   ·   "},
+    {15, 21, " Q   W   E   R   T   Y   U   I   O   P  "},
+    {16, 21, "  A   S   D   F   G   H   J   K   L   ; "},
+    {17, 21, "   Z   X   C   V   B   N   M   ,   .   /"},
+};
+
+constexpr ScreenText kMenuChoices[] = {
+    {4, 31, "1. Typing Trainer"},
+    {5, 31, "2. Keys-GO! Game "},
+    {6, 31, "3. Typing Tester "},
+    {7, 31, "4. Reports Menu  "},
+    {8, 31, "5. Introduction  "},
+};
+
+constexpr ScreenText kHelpChoices[] = {
+    {4, 4, "1. TYPING TRAINER provides Personalized Courses and Prescription Drills."},
+    {5, 4, "2. KEYS-GO! Game  is a fast-moving arcade game for improving your skills."},
+    {6, 4, "3. TYPING TESTER  evaluates your typing skills with standard paragraphs."},
+    {7, 4, "4. REPORTS MENU   is your quick access to view or print any status report."},
+    {8, 4, "5. INTRODUCTION   gives you more information about using this program."},
+};
+
+constexpr ScreenText kHelpKeys[] = {
+    {14, 4, " ┌─────────┐  · Press the HELP key (F1 on the left) for more information"},
+    {15, 4, " │  HELP!  │    or assistance with any menu choice or lesson."},
+    {16, 4, " └─────────┘"},
+    {17, 4, " ┌─────────┐  · With the ESCAPE key (Esc) you can pause in a lesson or"},
+    {18, 4, " │ ESCAPE! │    return to a previous screen.  Explore the program freely"},
+    {19, 4, " └─────────┘    because Esc allows you to back out again if you wish."},
+    {20, 4, " ┌─────────┐"},
+    {21, 4, " │  JUMP   │  · Use the JUMP key (F2) to move ahead quickly.  If you are"},
+    {22, 4, " └─────────┘    impatient, use this key to accelerate your progress."},
+};
 
 void drawMenu(Tutor& t) {
     Runtime& rt = t.rt;
@@ -42,13 +67,9 @@ void drawMenu(Tutor& t) {
     drawHeader(rt, t.s, "Main Menu    ");
     drawBox(rt, 2, 10, 28);
     drawBox(rt, 13, 6, 44);
-    drawKeyboardPicture(rt);
+    drawTexts(rt, kKeyboardPicture);
     drawMakerNotice(t, 15, 18);
-    rt.printAt(4, 31, "1. Typing Trainer");
-    rt.printAt(5, 31, "2. Keys-GO! Game ");
-    rt.printAt(6, 31, "3. Typing Tester ");
-    rt.printAt(7, 31, "4. Reports Menu  ");
-    rt.printAt(8, 31, "5. Introduction  ");
+    drawTexts(rt, kMenuChoices);
     rt.printAt(25, 4, std::string(73, ' '));
     rt.printAt(25, 24, "Press Esc to quit or F1 for HELP.");
     showPrompt(rt);
@@ -62,21 +83,8 @@ void drawHelp(Tutor& t) {
     drawBox(rt, 2, 10, 78);
     drawNameAndDate(rt, t.s, false);
     rt.cursorVisible(false);
-    rt.printAt(4, 4, "1. TYPING TRAINER provides Personalized Courses and Prescription Drills.");
-    rt.printAt(5, 4, "2. KEYS-GO! Game  is a fast-moving arcade game for improving your skills.");
-    rt.printAt(6, 4, "3. TYPING TESTER  evaluates your typing skills with standard paragraphs.");
-    rt.printAt(7, 4, "4. REPORTS MENU   is your quick access to view or print any status report.");
-    rt.printAt(8, 4, "5. INTRODUCTION   gives you more information about using this program.");
-    rt.color(2, 0);
-    rt.printAt(14, 4, " ┌─────────┐  · Press the HELP key (F1 on the left) for more information");
-    rt.printAt(15, 4, " │  HELP!  │    or assistance with any menu choice or lesson.");
-    rt.printAt(16, 4, " └─────────┘");
-    rt.printAt(17, 4, " ┌─────────┐  · With the ESCAPE key (Esc) you can pause in a lesson or");
-    rt.printAt(18, 4, " │ ESCAPE! │    return to a previous screen.  Explore the program freely");
-    rt.printAt(19, 4, " └─────────┘    because Esc allows you to back out again if you wish.");
-    rt.printAt(20, 4, " ┌─────────┐");
-    rt.printAt(21, 4, " │  JUMP   │  · Use the JUMP key (F2) to move ahead quickly.  If you are");
-    rt.printAt(22, 4, " └─────────┘    impatient, use this key to accelerate your progress.");
+    drawTexts(rt, kHelpChoices);
+    drawTexts(rt, kHelpKeys, 2, 0);
     drawBox(rt, 23, 2, 71);
     rt.color(2, 0);
     rt.printAt(24, 7, soundMessage(t.s));

@@ -3,6 +3,7 @@
 
 #include "common/keys.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tutor/history.hpp"
 #include "tutor/startup.hpp"
 
@@ -10,19 +11,25 @@ namespace vk::tutor {
 
 namespace {
 
+constexpr ScreenText kNameBox[] = {
+    {5, 18, "     To create a permanent record of your"},
+    {6, 18, "progress, type your name and press Return."},
+    {8, 18, "     If you do not want to record your"},
+    {9, 18, "progress, just press Return."},
+};
+
+constexpr ScreenText kNameHelp[] = {
+    {16, 4, "     Entering your name (or pseudonym) prints your name on each screen and"},
+    {17, 4, "signals the program that you wish to record and maintain a history file."},
+    {18, 4, "If you use the program without entering a name, no records can be stored"},
+    {19, 4, "on the disk."},
+};
+
 void drawNameScreen(Tutor& t) {
     Runtime& rt = t.rt;
     drawBox(rt, 3, 10, 48);
-    rt.printAt(5, 18, "     To create a permanent record of your");
-    rt.printAt(6, 18, "progress, type your name and press Return.");
-    rt.printAt(8, 18, "     If you do not want to record your");
-    rt.printAt(9, 18, "progress, just press Return.");
-    rt.color(2, 0);
-    rt.printAt(16, 4, "     Entering your name (or pseudonym) prints your name on each screen and");
-    rt.printAt(17, 4, "signals the program that you wish to record and maintain a history file.");
-    rt.printAt(18, 4, "If you use the program without entering a name, no records can be stored");
-    rt.printAt(19, 4, "on the disk.");
-    rt.color(15, 0);
+    drawTexts(rt, kNameBox);
+    drawTexts(rt, kNameHelp, 2, 0);
 }
 
 // The empty entry field: twenty hyphens with the cursor at their start.

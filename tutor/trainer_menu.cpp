@@ -3,6 +3,7 @@
 #include <string>
 
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tutor/graphs.hpp"
 #include "tutor/trainer.hpp"
 #include "tutor/word_loader.hpp"
@@ -46,16 +47,36 @@ void drawLowerDisplay(Tutor& t) {
         showStatusReport(t);
 }
 
+constexpr ScreenText kMenuChoices[] = {
+    {4, 22, "1. Alphabet Keys . the quick brown fox"},
+    {5, 22, "2. Punctuation ... How?  What!  can't"},
+    {6, 22, "3. Number Keys ... 123 409 3090 313"},
+    {7, 22, "4. Symbols ....... $2.50 A&B 45% 3+2=5"},
+};
+
+constexpr ScreenText kHelpTexts[] = {
+    {4, 4, "1. ALPHABET KEYS quickly teaches you touch typing.  The Personalized"},
+    {5, 4, "   Course teaches basics and the Prescription Drills build accuracy and"},
+    {6, 4, "   speed.  The AI Module creates custom exercises matched to your needs."},
+    {8, 4, "2. PUNCTUATION adds the special skills for word processing, electronic"},
+    {9, 4, "   mail, and general typing.  Word-wrap and BACKSPACE functions are"},
+    {10, 4, "   included to help you type easily and accurately."},
+    {12, 4, "3. NUMBER KEYS helps you type the numbers on the top row of the keyboard"},
+    {13, 4, "   faster and without error.  After you have mastered the alphabet and"},
+    {14, 4, "   punctuation, add the number keys to expand your keyboarding skills."},
+    {16, 4, "4. SYMBOLS completes your skills with all math and programming characters."},
+    {17, 4, "   Use this option to quickly learn the symbol locations on a new or an"},
+    {18, 4, "   unfamiliar keyboard."},
+    {20, 4, "5. Display either the Performance Graph or the Status Report."},
+};
+
 void drawMenu(Tutor& t) {
     Runtime& rt = t.rt;
     rt.cls();
     rt.color(15, 0);
     drawHeader(rt, t.s, "Typing Trainer");
     drawBox(rt, 2, 10, 42);
-    rt.printAt(4, 22, "1. Alphabet Keys . the quick brown fox");
-    rt.printAt(5, 22, "2. Punctuation ... How?  What!  can't");
-    rt.printAt(6, 22, "3. Number Keys ... 123 409 3090 313");
-    rt.printAt(7, 22, "4. Symbols ....... $2.50 A&B 45% 3+2=5");
+    drawTexts(rt, kMenuChoices);
     rt.printAt(8, 22, optionFiveText(t));
     if (hasName(t.s)) rt.printAt(9, 22, "6. Erase history file");
 }
@@ -68,25 +89,7 @@ void showTrainerHelp(Tutor& t) {
     drawNameAndDate(rt, t.s, false);
     drawScreenFrame(t);
     rt.cursorVisible(false);
-    static constexpr struct {
-        int row;
-        const char* text;
-    } lines[] = {
-        {4, "1. ALPHABET KEYS quickly teaches you touch typing.  The Personalized"},
-        {5, "   Course teaches basics and the Prescription Drills build accuracy and"},
-        {6, "   speed.  The AI Module creates custom exercises matched to your needs."},
-        {8, "2. PUNCTUATION adds the special skills for word processing, electronic"},
-        {9, "   mail, and general typing.  Word-wrap and BACKSPACE functions are"},
-        {10, "   included to help you type easily and accurately."},
-        {12, "3. NUMBER KEYS helps you type the numbers on the top row of the keyboard"},
-        {13, "   faster and without error.  After you have mastered the alphabet and"},
-        {14, "   punctuation, add the number keys to expand your keyboarding skills."},
-        {16, "4. SYMBOLS completes your skills with all math and programming characters."},
-        {17, "   Use this option to quickly learn the symbol locations on a new or an"},
-        {18, "   unfamiliar keyboard."},
-        {20, "5. Display either the Performance Graph or the Status Report."},
-    };
-    for (const auto& line : lines) rt.printAt(line.row, 4, line.text);
+    drawTexts(rt, kHelpTexts);
     if (hasName(t.s))
         rt.printAt(22, 4, "6. Use this option to erase your name and history file from the disk.");
     t.run.trainerHelpShown = 1;

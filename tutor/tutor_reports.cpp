@@ -1,10 +1,14 @@
 // The two short reports below the trainer menus: the status report over all four
 // categories and the report of one category. Both only read the shared state block.
+#include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "common/number_format.hpp"
+#include "common/progress.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 #include "tutor/instructions.hpp"
 #include "tutor/trainer.hpp"
 
@@ -12,38 +16,33 @@ namespace vk::tutor {
 
 namespace {
 
-enum LearningClass { kFast, kMedium, kSlow, kNotLearned };
-
-LearningClass learningClass(int level) {
-    if (level > 6) return kFast;
-    if (level >= 4) return kMedium;
-    if (level >= 1) return kSlow;
-    return kNotLearned;
+// TUTOR has always listed a key whose level a damaged history made negative as not
+// learned; the shared rule puts it in no class.
+size_t classRow(const SharedState& s, int c, int k) {
+    return static_cast<size_t>(learningClass(std::max(0, keyGraphLevel(s, c, k))));
 }
 
-int graphLevel(const SharedState& s, int c, int k) { return s.progress[kKeyBase[c] + k]; }
 int slot(const SharedState& s, int base, int c) { return s.flags[base + c]; }
+
+constexpr ScreenText kStatusLabels[] = {
+    {16, 4, "Best speed with no errors"},
+    {17, 4, "Total number of lessons       23          11          10          17"},
+    {18, 4, "Total lessons completed"},
+    {19, 4, "Total Perscription Drills"},
+};
+
+constexpr ScreenText kKeyCountLabels[] = {
+    {21, 4, "Keys learned (fast) "},
+    {22, 4, "Keys learned (medium)"},
+    {23, 4, "Keys learned (slow) "},
+    {24, 4, "Keys not learned  "},
+};
 
 int categoryColumn(int c) { return 12 * c + 21; }
 
-void drawRule(Runtime& rt, int row) {
-    rt.color(2, 0);
-    rt.printAt(row, 1, "╟" + repeated("─", 77) + "╢");
-    rt.color(15, 0);
-}
-
-// A best speed counts only when it was typed without errors; of two such, the drill's
-// stands unless the lesson's is at least as fast.
 std::string bestSpeedText(const SharedState& s, int c) {
-    const int lessonSpeed = slot(s, kBestLessonSpeedBase, c);
-    const bool lessonClean = slot(s, kBestLessonAccuracyBase, c) == 100;
-    const int drillSpeed = slot(s, kBestDrillSpeedBase, c);
-    if (slot(s, kBestDrillAccuracyBase, c) == 100) {
-        const bool lessonWins = lessonClean && drillSpeed <= lessonSpeed;
-        return formatUsing("### wpm", lessonWins ? lessonSpeed : drillSpeed);
-    }
-    if (lessonClean) return formatUsing("### wpm", lessonSpeed);
-    return " --    ";
+    const std::optional<int> speed = bestCleanSpeed(s, c);
+    return speed ? formatUsing("### wpm", *speed) : std::string(" --    ");
 }
 
 std::string countOrDashes(int n) { return n < 1 ? std::string(" --") : formatUsing("###    ", n); }
@@ -51,27 +50,21 @@ std::string countOrDashes(int n) { return n < 1 ? std::string(" --") : formatUsi
 void writeStatusRows(Tutor& t) {
     Runtime& rt = t.rt;
     const SharedState& s = t.s;
-    rt.printAt(16, 4, "Best speed with no errors");
-    rt.printAt(17, 4, "Total number of lessons       23          11          10          17");
-    rt.printAt(18, 4, "Total lessons completed");
-    rt.printAt(19, 4, "Total Perscription Drills");
+    drawTexts(rt, kStatusLabels);
     for (int c = 1; c <= 4; ++c) {
         rt.printAt(16, categoryColumn(c), bestSpeedText(s, c));
-        rt.printAt(18, categoryColumn(c), countOrDashes(lessonPointer(s, c) - 1));
+        rt.printAt(18, categoryColumn(c), countOrDashes(lessonsCompleted(s, c)));
         rt.printAt(19, categoryColumn(c), countOrDashes(drillCount(s, c)));
     }
 }
 
 void writeKeyCounts(Tutor& t) {
     Runtime& rt = t.rt;
-    rt.printAt(21, 4, "Keys learned (fast) ");
-    rt.printAt(22, 4, "Keys learned (medium)");
-    rt.printAt(23, 4, "Keys learned (slow) ");
-    rt.printAt(24, 4, "Keys not learned  ");
+    drawTexts(rt, kKeyCountLabels);
     for (int c = 1; c <= 4; ++c) {
         std::array<int, 4> counts{};
-        for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[learningClass(graphLevel(t.s, c, k))];
-        for (int cls = kFast; cls <= kNotLearned; ++cls) {
+        for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[classRow(t.s, c, k)];
+        for (int cls = 0; cls < 4; ++cls) {
             const int n = counts[static_cast<size_t>(cls)];
             rt.printAt(21 + cls, categoryColumn(c) + 1, n == 0 ? std::string("--") : formatUsing("##", n));
         }
@@ -93,11 +86,10 @@ void writeResultRow(Runtime& rt, int row, int best, int bestAccuracy, int speed,
     rt.printAt(row, 68, completed);
 }
 
-std::string lessonsCompleted(const SharedState& s, int c) {
-    const int pointer = lessonPointer(s, c);
-    if (pointer == kLessonsPerCategory[c] + 1) return " all";
-    if (pointer == 1) return " none";
-    return formatUsing("#### ", pointer - 1);
+std::string completedText(const SharedState& s, int c) {
+    if (courseCompleted(s, c)) return " all";
+    if (lessonsCompleted(s, c) == 0) return " none";
+    return formatUsing("#### ", lessonsCompleted(s, c));
 }
 
 // The key's label as the report lists it: letters and digits by their place, the
@@ -112,7 +104,7 @@ void writeKeyLists(Tutor& t, int c) {
     Runtime& rt = t.rt;
     std::array<int, 4> nextColumn{26, 26, 26, 26};
     for (int k = 1; k <= kKeysPerCategory[c]; ++k) {
-        const auto cls = static_cast<size_t>(learningClass(graphLevel(t.s, c, k)));
+        const size_t cls = classRow(t.s, c, k);
         rt.locate(21 + static_cast<int>(cls), nextColumn[cls]);
         const std::string label = keyLabel(t.s, c, k) + " ";
         rt.printCodes(label);
@@ -139,20 +131,25 @@ void showCategoryReport(Tutor& t) {
     const int c = t.run.category.number;
     const std::string& name = t.run.category.name;
     drawHelpBand(t, 13, 13);
-    rt.printAt(14, 4, "                                     Best          Current       Number");
-    rt.printAt(15, 4, "                                  Performance   Speed Accuracy  Completed");
-    rt.printAt(15, 4, name + " Report");
     drawRule(rt, 16);
     drawRule(rt, 18);
     drawRule(rt, 20);
-    rt.printAt(17, 4, "All " + name + " lessons");
-    rt.printAt(19, 4, "All Prescription Drills");
-    rt.printAt(21, 4, "Keys learned (fast)  ");
-    rt.printAt(22, 4, "Keys learned (medium)");
-    rt.printAt(23, 4, "Keys learned (slow)  ");
-    rt.printAt(24, 4, "Keys not learned    ");
+    const std::string title = name + " Report";
+    const std::string lessons = "All " + name + " lessons";
+    const ScreenText labels[] = {
+        {14, 4, "                                     Best          Current       Number"},
+        {15, 4, "                                  Performance   Speed Accuracy  Completed"},
+        {15, 4, title},
+        {17, 4, lessons},
+        {19, 4, "All Prescription Drills"},
+        {21, 4, "Keys learned (fast)  "},
+        {22, 4, "Keys learned (medium)"},
+        {23, 4, "Keys learned (slow)  "},
+        {24, 4, "Keys not learned    "},
+    };
+    drawTexts(rt, labels);
     writeResultRow(rt, 17, slot(s, kBestLessonSpeedBase, c), slot(s, kBestLessonAccuracyBase, c),
-                   slot(s, kLessonSpeedBase, c), slot(s, kLessonAccuracyBase, c), lessonsCompleted(s, c));
+                   slot(s, kLessonSpeedBase, c), slot(s, kLessonAccuracyBase, c), completedText(s, c));
     const int drills = drillCount(s, c);
     writeResultRow(rt, 19, slot(s, kBestDrillSpeedBase, c), slot(s, kBestDrillAccuracyBase, c),
                    slot(s, kDrillSpeedBase, c), slot(s, kDrillAccuracyBase, c),

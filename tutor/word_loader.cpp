@@ -6,7 +6,6 @@
 
 #include <algorithm>
 #include <string>
-#include <utility>
 
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
@@ -39,16 +38,6 @@ void drawLoadingScreen(Tutor& t) {
     rt.locate(5, 48, true);
 }
 
-WordFile readWordFile(const Tutor& t) {
-    const std::string& name = t.run.category.file;
-    const auto path = t.rt.dataFile(name);
-    const auto content = readWholeFile(path);
-    if (!content) throw FatalError(name, "the word file is missing or cannot be read: " + path.string());
-    WordFileResult parsed = parseWordFile(*content, name == "PUN.TT");
-    if (!parsed.file) throw FatalError(name, "the word file cannot be used: " + parsed.error);
-    return std::move(*parsed.file);
-}
-
 // Steps 5 to 9 of the load; false when the user broke it off.
 bool copyIntoBlock(Tutor& t, const WordFile& file) {
     SharedState& s = t.s;
@@ -68,10 +57,7 @@ bool copyIntoBlock(Tutor& t, const WordFile& file) {
         if (keyCheck(t)) return false;
     }
     for (int r = 1; r <= rows; ++r) {
-        const int b = s.lessonTable[r][2];
-        const int c = s.lessonTable[r][3];
-        const long start = b + 1 + integerPart(t.rt.rnd() * (c - b));
-        s.lessonTable[r][4] = static_cast<int16_t>(start);
+        s.lessonTable[r][4] = firstPracticeWord(t.rt.rnd(), s.lessonTable[r][2], s.lessonTable[r][3]);
         if (keyCheck(t)) return false;
     }
     return true;
@@ -89,7 +75,7 @@ void loadWordFile(Tutor& t) {
     t.run.pendingChoice.clear();
     drawLoadingScreen(t);
 
-    const WordFile file = readWordFile(t);
+    const WordFile file = readWordFile(t.rt, category.file);
     if (!copyIntoBlock(t, file)) return;
 
     clearFocusSlots(t.run.drill);

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -34,8 +35,11 @@ namespace vk {
 namespace {
 
 // ncurses itself waits this long after an Esc for the rest of a sequence; what it
-// hands over after that is already complete, so the decoder needs little more.
-constexpr int kLibraryEscDelayMs = 25;
+// hands over after that is already complete, so the decoder needs little more. It
+// is long enough for an F1 whose bytes a slow link splits over two packets;
+// $ESCDELAY chooses another, as in every curses program.
+constexpr int kDefaultEscDelayMs = 100;
+constexpr int kLongestEscDelayMs = 10000;
 constexpr double kDecoderEscTimeout = 0.005;
 
 double monotonicNow() {
@@ -107,6 +111,39 @@ std::string capability(const char* name) {
     return withoutPadding(s);
 }
 
+
+int escDelayMs() {
+    const char* v = std::getenv("ESCDELAY");
+    if (v == nullptr || *v == '\0') return kDefaultEscDelayMs;
+    char* end = nullptr;
+    const long ms = std::strtol(v, &end, 10);
+    if (*end != '\0' || ms < 0 || ms > kLongestEscDelayMs) return kDefaultEscDelayMs;
+    return static_cast<int>(ms);
+}
+
+bool namesUtf8(const char* value) {
+    if (value == nullptr) return false;
+    std::string v = value;
+    for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return v.find("utf-8") != std::string::npos || v.find("utf8") != std::string::npos;
+}
+
+// The locale of the environment; one that names UTF-8 but is not installed (a
+// locale brought along by ssh, say) gives way to C.UTF-8 rather than to ASCII.
+bool setUtf8Locale() {
+    if (std::setlocale(LC_ALL, "") == nullptr) {
+        const char* wanted = nullptr;
+        for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+            const char* v = std::getenv(name);
+            if (v != nullptr && *v != '\0') {
+                wanted = v;
+                break;
+            }
+        }
+        if (namesUtf8(wanted)) std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+}
 
 // VTE answers to "xterm" but has the 16 colours; bold there is bright only on request.
 std::string terminalName() {
@@ -215,8 +252,7 @@ struct TerminalConsole::State {
 };
 
 void TerminalConsole::State::open() {
-    std::setlocale(LC_ALL, "");
-    unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    unicode = setUtf8Locale();
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw std::runtime_error("standard input and output must be a terminal");
     tcgetattr(STDIN_FILENO, &shellModes);
@@ -229,13 +265,16 @@ void TerminalConsole::State::open() {
     if (term == nullptr) throw std::runtime_error("unknown terminal type " + name);
     set_term(term);
     active = true;
+    // Every screen is drawn by moving the cursor; without that there is no screen.
+    if (capability("cup").empty())
+        throw std::runtime_error("the terminal (TERM=" + name + ") cannot move its cursor; run velmora in a terminal emulator");
     cbreak();  // Ctrl-C stays SIGINT and Ctrl-Z suspends
     noecho();
     nonl();
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);  // reads never block: waits happen in pollInput
-    set_escdelay(kLibraryEscDelayMs);
+    set_escdelay(escDelayMs());
     defineExtraKeys();
     if (has_colors()) start_color();
 

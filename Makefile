@@ -11,7 +11,8 @@ SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # Developer builds stop at any warning; a packager's own cmake run does not.
 DEV_FLAGS  := -DVELMORA_WERROR=ON
 
-# Each step of `make test` writes its ctest log here; the summary reads them all.
+# The steps of `make test`. Each runs whatever the others did; a step that fails
+# fails `make test`, and those that write a ctest log are summed up at the end.
 TEST_STEPS := test-normal test-asan
 
 SHELL := /bin/bash
@@ -50,8 +51,9 @@ run: $(BUILD)/Makefile
 # Every step runs, whatever the one before did; then one summary of them all.
 test: deps
 	@rm -f $(BUILD)/test-summary.log $(ASAN_BUILD)/test-summary.log
-	@$(MAKE) -k $(TEST_STEPS); tools/test_summary.sh "normal=$(BUILD)/test-summary.log" \
-	  "sanitizers=$(ASAN_BUILD)/test-summary.log"
+	@$(MAKE) -k $(TEST_STEPS); steps=$$?; \
+	  tools/test_summary.sh "normal=$(BUILD)/test-summary.log" "sanitizers=$(ASAN_BUILD)/test-summary.log"; \
+	  summary=$$?; [ $$steps = 0 ] && [ $$summary = 0 ]
 
 test-normal: build
 	@set -o pipefail; cd $(BUILD) && ctest --output-on-failure -j $(JOBS) 2>&1 | tee test-summary.log

@@ -16,7 +16,19 @@ mkdir -p "$HOMEDIR"
 
 tm() { tmux -u -S "$SOCKET" "$@"; }
 
+# The panes' processes go first, by their pids: a trainer ended by the server's
+# hang-up would save its history into the folder being removed (and make it again),
+# and a wrapper's sleep would outlive the test.
+kill_panes() {
+    local p
+    for p in $(tm list-panes -a -F '#{pane_pid}' 2>/dev/null); do
+        pkill -KILL -P "$p" 2>/dev/null
+        kill -KILL "$p" 2>/dev/null
+    done
+}
+
 cleanup() {
+    kill_panes
     tm kill-server >/dev/null 2>&1
     rm -rf "$WORK"
 }
@@ -155,6 +167,12 @@ check_history() {
 }
 
 close_pane() {
+    local p
+    p=$(tm display -p -t "$PANE" '#{pane_pid}' 2>/dev/null)
+    if [ -n "$p" ]; then
+        pkill -KILL -P "$p" 2>/dev/null
+        kill -KILL "$p" 2>/dev/null
+    fi
     tm kill-session -t "$PANE" 2>/dev/null
     rm -f "$HOMEDIR/HIST.TT"
 }

@@ -21,6 +21,11 @@ fail() {
 }
 
 cleanup() {
+    # The pane's processes first, so that none writes into the folder being removed.
+    for p in $(tmux -S "$sock" list-panes -a -F '#{pane_pid}' 2>/dev/null); do
+        pkill -KILL -P "$p" 2>/dev/null
+        kill -KILL "$p" 2>/dev/null
+    done
     tmux -S "$sock" kill-server 2>/dev/null || true
     rm -rf "$home"
 }

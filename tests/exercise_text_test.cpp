@@ -409,7 +409,7 @@ TEST(ClearWorkArea, BlanksRowsThreeToTwentyFour) {
     TextRig x(kAlphabet, kLessonPractice);
     for (int r = 1; r <= 25; ++r) x.rig.rt.printAt(r, 1, std::string(80, 'X'));
     x.rig.rt.cursorVisible(true);
-    clearWorkArea(x.t);
+    clearWorkArea(x.t.rt);
     for (int r = 1; r <= 25; ++r)
         EXPECT_EQ(x.rig.row(r), std::string(80, r >= 3 && r <= 24 ? ' ' : 'X')) << r;
     EXPECT_FALSE(x.rig.rt.screen().cursor().visible);

@@ -61,7 +61,7 @@ struct Fixture {
 
 TEST(Frames, ScreenFrameSurroundsRowsTwoToTwentyFive) {
     Fixture f(kAlphabet);
-    drawScreenFrame(f.t);
+    drawScreenFrame(f.t.rt);
     EXPECT_EQ(f.rig.row(2), "╔" + line(77) + "╗ ");
     for (int r : {3, 13, 24}) EXPECT_EQ(f.rig.row(r), ExpectedRow{}.at(1, "║").at(79, "║").text()) << r;
     EXPECT_EQ(f.rig.row(25), "╚" + line(77) + "╝ ");

@@ -25,25 +25,25 @@ constexpr uint8_t kBottomBorder = 196;  // "─"
 int firstTypingRow(int boxMode) { return boxMode == kKeyPresentation ? 7 : boxMode == kLessonPractice ? 6 : 4; }
 
 // The character of the text row above typing row r.
-uint8_t text(const Tutor& t, int r, int col) { return t.rt.charAt(r - 1, col); }
-bool blankText(const Tutor& t, int r, int col) { return text(t, r, col) == kBlank; }
+uint8_t text(Runtime& rt, int r, int col) { return rt.charAt(r - 1, col); }
+bool blankText(Runtime& rt, int r, int col) { return text(rt, r, col) == kBlank; }
 
-void normalVideo(Tutor& t) { t.rt.color(15, 0); }
-void reverseVideo(Tutor& t) { t.rt.color(0, 15); }
+void normalVideo(Runtime& rt) { rt.color(15, 0); }
+void reverseVideo(Runtime& rt) { rt.color(0, 15); }
 
 // A typed character is shown reversed when it is not the one the text row asks for.
-void rewriteTyped(Tutor& t, int r, int col, uint8_t code) {
-    t.rt.locate(r, col, true);
-    if (code == text(t, r, col)) normalVideo(t);
-    else reverseVideo(t);
-    t.rt.putCode(code);
-    normalVideo(t);
+void rewriteTyped(Runtime& rt, int r, int col, uint8_t code) {
+    rt.locate(r, col, true);
+    if (code == text(rt, r, col)) normalVideo(rt);
+    else reverseVideo(rt);
+    rt.putCode(code);
+    normalVideo(rt);
 }
 
 // The blank left of a line's first cell, which puts the cursor under the first character.
 void startLine(Tutor& t, int typingRow) {
     t.rt.locate(typingRow, t.run.box.leftMargin - 1, true);
-    normalVideo(t);
+    normalVideo(t.rt);
     t.rt.putCode(kBlank);
 }
 
@@ -57,8 +57,10 @@ bool twoBlankLines(const ExerciseState& ex) {
 // keys are typed past the right edge of the screen.
 constexpr int kLineEndRows = static_cast<int>(std::tuple_size_v<decltype(ExerciseState::lineEndColumns)>);
 bool hasLineEnd(int row) { return row >= 0 && row < kLineEndRows; }
-void setLineEnd(ExerciseState& ex, int row, int col) {
-    if (hasLineEnd(row)) ex.lineEndColumns[static_cast<size_t>(row)] = static_cast<int16_t>(col);
+void setLineEnd(ExerciseState& ex, int row, int col, bool byReturn) {
+    if (!hasLineEnd(row)) return;
+    ex.lineEndColumns[static_cast<size_t>(row)] = static_cast<int16_t>(col);
+    ex.lineLeftByReturn[static_cast<size_t>(row)] = byReturn;
 }
 
 void readyForKey(Tutor& t) { t.run.ex.keyIntervalStart = t.rt.clock(); }
@@ -98,10 +100,10 @@ void wrongKey(Tutor& t) {
 }
 
 void writeEcho(Tutor& t, int code) {
-    if (t.run.ex.lastKeyCorrect == 0) reverseVideo(t);
-    else normalVideo(t);
+    if (t.run.ex.lastKeyCorrect == 0) reverseVideo(t.rt);
+    else normalVideo(t.rt);
     t.rt.putCode(static_cast<uint8_t>(code));
-    normalVideo(t);
+    normalVideo(t.rt);
 }
 
 void echo(Tutor& t, int code) {
@@ -113,21 +115,21 @@ void echo(Tutor& t, int code) {
 bool echoAndWrap(Tutor& t, int code) {
     const int r = t.rt.cursorRow();
     const int c = t.rt.cursorCol();
-    if (!blankText(t, r, c + 1) || !blankText(t, r, c + 2)) {
+    if (!blankText(t.rt, r, c + 1) || !blankText(t.rt, r, c + 2)) {
         echo(t, code);
         return false;
     }
     // The bottom border right below marks the last line, which ends on its last character.
-    if (t.rt.charAt(r + 1, 40) == kBottomBorder && blankText(t, r, c + 3)) {
+    if (t.rt.charAt(r + 1, 40) == kBottomBorder && blankText(t.rt, r, c + 3)) {
         echo(t, code);
         return true;
     }
-    if (twoBlankLines(t.run.ex) && !blankText(t, r, c - 1)) {
+    if (twoBlankLines(t.run.ex) && !blankText(t.rt, r, c - 1)) {
         echo(t, code);
         return false;
     }
-    if (blankText(t, r, c)) {
-        setLineEnd(t.run.ex, r, c + 1);
+    if (blankText(t.rt, r, c)) {
+        setLineEnd(t.run.ex, r, c + 1, false);
         writeEcho(t, code);
         startLine(t, r + 3);
         readyForKey(t);
@@ -142,7 +144,7 @@ bool typedKey(Tutor& t, int code) {
     if (ex.category == kAlphabet && code >= 'A' && code <= 'Z') code += 32;
     if (ex.category == kNumberKeys && code == '+') code = ' ';
     if (ex.exerciseStartTime == 0) ex.exerciseStartTime = t.rt.clock();
-    ex.expectedKey = static_cast<int16_t>(text(t, t.rt.cursorRow(), t.rt.cursorCol()) - 32);
+    ex.expectedKey = static_cast<int16_t>(text(t.rt, t.rt.cursorRow(), t.rt.cursorCol()) - 32);
     if (code - 32 == ex.expectedKey) correctKey(t);
     else wrongKey(t);
     return echoAndWrap(t, code);
@@ -150,17 +152,17 @@ bool typedKey(Tutor& t, int code) {
 
 // --- control keys ------------------------------------------------------------
 
-// RETURN charges the untyped rest of the line and goes to the next line; on the last
-// line it ends the exercise.
+// RETURN charges the untyped rest of the line, the character under the cursor with it,
+// and goes to the next line; on the last line it ends the exercise.
 bool returnKey(Tutor& t) {
     ExerciseState& ex = t.run.ex;
     const int r = t.rt.cursorRow();
     const int c = t.rt.cursorCol();
     if (c > 40) ++ex.returnUses;
-    for (int x = c + 1; x <= kCols && text(t, r, x) != kFrameSide; ++x)
-        if (!blankText(t, r, x)) ++ex.errorCount;
+    for (int x = c; x <= kCols && text(t.rt, r, x) != kFrameSide; ++x)
+        if (!blankText(t.rt, r, x)) ++ex.errorCount;
     if (t.rt.charAt(r + 2, t.run.box.leftMargin) == kBlank) return true;
-    setLineEnd(ex, r, c + 1);
+    setLineEnd(ex, r, c, true);
     startLine(t, r + 3);
     readyForKey(t);
     return false;
@@ -171,13 +173,13 @@ void erase(Tutor& t, int r, int c) {
     ExerciseState& ex = t.run.ex;
     if (c < 3) return;  // no cell two to the left to rewrite
     const uint8_t before = t.rt.charAt(r, c - 2);
-    if (t.rt.charAt(r, c - 1) != text(t, r, c - 1)) --ex.errorCount;
+    if (t.rt.charAt(r, c - 1) != text(t.rt, r, c - 1)) --ex.errorCount;
     else --ex.correctCount;
     t.rt.locate(r, c - 1, true);
-    normalVideo(t);
+    normalVideo(t.rt);
     t.rt.putCode(kBlank);
     // Rewriting the cell before it leaves the cursor on the cleared cell.
-    rewriteTyped(t, r, c - 2, before);
+    rewriteTyped(t.rt, r, c - 2, before);
 }
 
 void backspaceKey(Tutor& t) {
@@ -191,6 +193,13 @@ void backspaceKey(Tutor& t) {
         if (!hasLineEnd(r)) return;
         c = ex.lineEndColumns[static_cast<size_t>(r)];
         t.rt.locate(r, c, true);
+        // Back where RETURN was pressed, the line is open again as it was; the keys
+        // RETURN charged stay charged.
+        if (ex.lineLeftByReturn[static_cast<size_t>(r)]) {
+            ex.lineLeftByReturn[static_cast<size_t>(r)] = false;
+            readyForKey(t);
+            return;
+        }
     }
     erase(t, r, c);
     readyForKey(t);
@@ -211,7 +220,7 @@ void savePosition(Tutor& t) {
 void restorePosition(Tutor& t) {
     ExerciseState& ex = t.run.ex;
     const PauseSave& p = ex.pauseSave;
-    rewriteTyped(t, p.row, p.col - 1, p.leftChar);
+    rewriteTyped(t.rt, p.row, p.col - 1, p.leftChar);
     ex.exerciseStartTime += t.rt.clock() - p.startTime;
 }
 
@@ -220,10 +229,10 @@ bool pauseKey(Tutor& t) {
     ExerciseState& ex = t.run.ex;
     savePosition(t);
     t.rt.locate(1, 1, true);
-    normalVideo(t);
+    normalVideo(t.rt);
     t.rt.print("Return to the menu? (Y-N)          ");
     t.rt.printAt(1, 25, ") ");
-    const int answer = flushAndWaitKey(t);
+    const int answer = flushAndWaitKey(t.rt);
     if (answer == kKeyEsc || answer == 'Y' || answer == 'y') {
         ex.quitFlag = 1;
         return true;
@@ -277,7 +286,7 @@ bool jumpKey(Tutor& t) {
         ex.jumpedFlag = 1;
         t.rt.locate(1, 1, false);
         writeLessonTitle(t, ex.lessonNumber, 30);
-        twoTones(t);
+        twoTones(t.rt, t.s);
         return true;
     }
     // Drills: a fresh text, the counts and the time go on.
@@ -314,11 +323,11 @@ void writeLessonTitle(Tutor& t, int lesson, int trailingBlanks) {
     t.rt.print(std::string(static_cast<size_t>(trailingBlanks), ' '));
 }
 
-void twoTones(Tutor& t) {
-    if (!soundOn(t.s)) return;
-    t.rt.tone(300, 1);
-    t.rt.tone(350, 1);
-    pause(t.rt, 0.1);
+void twoTones(Runtime& rt, const SharedState& s) {
+    if (!soundOn(s)) return;
+    rt.tone(300, 1);
+    rt.tone(350, 1);
+    pause(rt, 0.1);
 }
 
 BoxGeometry boxGeometry(int boxMode, int category) {
@@ -371,25 +380,25 @@ void runExercise(Tutor& t) {
     }
 }
 
-void promptBegin(Tutor& t) {
-    t.rt.locate(25, 4, true);
-    normalVideo(t);
-    t.rt.print("   Begin typing to start, Esc to quit, F1 for HELP, F2 to jump ahead.    ");
+void promptBegin(Runtime& rt) {
+    rt.locate(25, 4, true);
+    normalVideo(rt);
+    rt.print("   Begin typing to start, Esc to quit, F1 for HELP, F2 to jump ahead.    ");
 }
 
 int promptContinue(Tutor& t) {
     t.rt.locate(25, 4, true);
-    normalVideo(t);
+    normalVideo(t.rt);
     t.rt.print("  Press SPACEBAR to continue, Esc to quit, F1 for HELP, F2 to jump ahead.");
-    return flushAndWaitKey(t);
+    return flushAndWaitKey(t.rt);
 }
 
-int flushAndWaitKey(Tutor& t) {
-    t.rt.tone(300, 0);
-    flushKeys(t.rt);
-    return waitKey(t);
+int flushAndWaitKey(Runtime& rt) {
+    rt.tone(300, 0);
+    flushKeys(rt);
+    return waitKey(rt);
 }
 
-int waitKey(Tutor& t) { return t.rt.waitKey(); }
+int waitKey(Runtime& rt) { return rt.waitKey(); }
 
 }  // namespace vk::tutor

@@ -14,13 +14,13 @@ bool exerciseKey(Tutor& t, int key);
 void drawTypingBox(Tutor& t);
 // Sets run.box without drawing (used by code that needs the geometry only).
 BoxGeometry boxGeometry(int boxMode, int category);
-void promptBegin(Tutor& t);
+void promptBegin(Runtime& rt);
 int promptContinue(Tutor& t);
-int flushAndWaitKey(Tutor& t);
+int flushAndWaitKey(Runtime& rt);
 // At the cursor: "<category>: <key entry>" and the given number of blanks.
 void writeLessonTitle(Tutor& t, int lesson, int trailingBlanks);
 // The two short tones of a new lesson, when the sound is on.
-void twoTones(Tutor& t);
-int waitKey(Tutor& t);
+void twoTones(Runtime& rt, const SharedState& s);
+int waitKey(Runtime& rt);
 
 }  // namespace vk::tutor

@@ -39,15 +39,15 @@ bool fits(const Tutor& t, const std::string& word) {
     return static_cast<int>(word.size()) + t.rt.cursorCol() <= t.run.box.rightLimit;
 }
 
-void writeWord(Tutor& t, const std::string& word, int blanks) {
-    t.rt.printCodes(word);
-    t.rt.print(std::string(static_cast<size_t>(blanks), ' '));
+void writeWord(Runtime& rt, const std::string& word, int blanks) {
+    rt.printCodes(word);
+    rt.print(std::string(static_cast<size_t>(blanks), ' '));
 }
 
 bool endsWithColon(const std::string& word) { return !word.empty() && word.back() == ':'; }
 
 // 1, 2 or 3.
-int randomStep(Tutor& t) { return 1 + static_cast<int>(integerPart(3 * t.rt.rnd())); }
+int randomStep(Runtime& rt) { return 1 + static_cast<int>(integerPart(3 * rt.rnd())); }
 
 // Punctuation lessons 1, 2, 5, 6, 8 and 9 hand their place in the drills to the rows
 // 12 to 17 that the file adds for them.
@@ -89,7 +89,7 @@ void sequentialPresentation(Tutor& t, int lesson) {
     int& p = t.run.wordPointer;
     do {
         const std::string& entry = wordAt(t.s, p);
-        writeWord(t, entry, colonRule && endsWithColon(entry) ? 2 : 1);
+        writeWord(t.rt, entry, colonRule && endsWithColon(entry) ? 2 : 1);
         ++p;
     } while (fits(t, wordAt(t.s, p)));
 }
@@ -100,7 +100,7 @@ void randomPresentation(Tutor& t, int lesson, int k, int b) {
         const long index = integerPart(t.rt.rnd() * (k - b + 3)) + b;
         const std::string& entry = wordAt(t.s, static_cast<int>(index));
         if (!fits(t, entry)) return;
-        writeWord(t, entry, colonRule && endsWithColon(entry) ? 2 : 1);
+        writeWord(t.rt, entry, colonRule && endsWithColon(entry) ? 2 : 1);
     }
 }
 
@@ -112,14 +112,14 @@ void practiceLine(Tutor& t, int lesson, int b, int c) {
     int& misfits = t.run.drill.misfitCounter;
     misfits = 0;
     for (;;) {
-        p = wrapPractice(p + randomStep(t), b, c);
+        p = wrapPractice(p + randomStep(t.rt), b, c);
         const std::string& entry = wordAt(t.s, p);
         if (!fits(t, entry)) {
             if (misfits >= kMaxMisfits) return;
             ++misfits;
             continue;
         }
-        writeWord(t, entry, blanks);
+        writeWord(t.rt, entry, blanks);
     }
 }
 
@@ -132,7 +132,7 @@ int nextCycleRow(const Tutor& t, int p) {
 }
 
 // The rating slot of a row's key, or -1 when the key entry names no rated key.
-int ratingSlot(const SharedState& s, int category, int row) {
+int rowRatingSlot(const SharedState& s, int category, int row) {
     if (category == kPunctuation && row == 12) return kLeftShiftSlot;
     if (category == kPunctuation && row == 13) return kRightShiftSlot;
     const std::string& entry = keyEntry(s, row);
@@ -152,7 +152,7 @@ int scanBand(Tutor& t, int level, int count) {
     const int last = punctuation ? kLastPunctuationLesson : lessonRows(t.s);
     for (int i = first; i <= last && count <= 4; ++i) {
         const int row = drillSourceRow(category, i);
-        const int slot = ratingSlot(t.s, category, row);
+        const int slot = rowRatingSlot(t.s, category, row);
         if (slot < 0 || t.s.flags[slot] > 5 * level) continue;
         t.run.drill.focus[count] = FocusSlot{keyEntry(t.s, row), static_cast<int16_t>(row)};
         ++count;
@@ -160,11 +160,11 @@ int scanBand(Tutor& t, int level, int count) {
     return count;
 }
 
-void blankRows(Tutor& t, int firstRow, int lastRow, int col, int width) {
+void blankRows(Runtime& rt, int firstRow, int lastRow, int col, int width) {
     const std::string blanks(static_cast<size_t>(width), ' ');
     for (int r = firstRow; r <= lastRow; ++r) {
-        t.rt.locate(r, col, false);
-        t.rt.print(blanks);
+        rt.locate(r, col, false);
+        rt.print(blanks);
     }
 }
 
@@ -231,14 +231,14 @@ void fillDrillLine(Tutor& t) {
         const int source = drillSourceRow(category, p);
         const std::string& word = wordAt(s, lessonCell(s, source, 4));
         if (fits(t, word)) {
-            writeWord(t, word, blanks);
+            writeWord(t.rt, word, blanks);
             drill.misfitCounter = 0;
         } else if (drill.misfitCounter < kMaxMisfits) {
             ++drill.misfitCounter;
         } else {
             return;
         }
-        advanceColumn4(s, source, randomStep(t));
+        advanceColumn4(s, source, randomStep(t.rt));
         if (drill.misfitCounter == 0) p = nextCycleRow(t, p);
 
         int& f = drill.focusPointer;
@@ -247,8 +247,8 @@ void fillDrillLine(Tutor& t) {
         if (q != 0) {
             const std::string& focusWord = wordAt(s, lessonCell(s, q, 4));
             if (!fits(t, focusWord)) return;
-            writeWord(t, focusWord, blanks);
-            advanceColumn4(s, q, randomStep(t));
+            writeWord(t.rt, focusWord, blanks);
+            advanceColumn4(s, q, randomStep(t.rt));
         }
         f = nextSlot(f);
         for (int advances = 1; advances < 3 && drill.focus[f].keyText.empty(); ++advances)
@@ -301,13 +301,13 @@ void clearBoxText(Tutor& t) {
     const int left = t.run.box.leftMargin;
     switch (t.run.ex.boxMode) {
     case kKeyPresentation:
-        blankRows(t, 6, 7, left, 41);
+        blankRows(t.rt, 6, 7, left, 41);
         break;
     case kLessonPractice:
-        blankRows(t, 5, 9, left, category == kSymbols ? 41 : 69);
+        blankRows(t.rt, 5, 9, left, category == kSymbols ? 41 : 69);
         break;
     case kDrills:
-        blankRows(t, 3, 10, left,
+        blankRows(t.rt, 3, 10, left,
                   category == kSymbols ? 41 : category == kPunctuation ? 75 : 69);
         break;
     default:
@@ -315,6 +315,6 @@ void clearBoxText(Tutor& t) {
     }
 }
 
-void clearWorkArea(Tutor& t) { blankRows(t, 3, 24, 1, 80); }
+void clearWorkArea(Runtime& rt) { blankRows(rt, 3, 24, 1, 80); }
 
 }  // namespace vk::tutor

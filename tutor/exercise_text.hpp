@@ -9,7 +9,7 @@ void fillDrillLine(Tutor& t);
 void selectFocusKeys(Tutor& t);
 void showFocusKeys(Tutor& t);
 void clearBoxText(Tutor& t);
-void clearWorkArea(Tutor& t);
+void clearWorkArea(Runtime& rt);
 // Punctuation lessons whose practice lines are sentences (two blanks after a mark).
 bool practisesSentences(int lesson);
 // The drill start row of the category (18, 7, 5, 1).

@@ -58,17 +58,16 @@ void drawFigure(Runtime& rt) {
     drawTexts(rt, kFigure, 4, 0);
 }
 
-void writeCongratulations(Tutor& t) {
-    Runtime& rt = t.rt;
+void writeCongratulations(Runtime& rt, const SharedState& s) {
     rt.cursorVisible(false);
     rt.printAt(6, kTextColumn, "Congratulations");
-    if (!hasName(t.s)) {
+    if (!hasName(s)) {
         rt.printAt(6, 55, "!");
         return;
     }
     rt.printAt(6, 55, ",");
     rt.locate(7, kTextColumn);
-    rt.printCodes(t.s.userName);
+    rt.printCodes(s.userName);
     rt.print("!");
 }
 
@@ -91,10 +90,10 @@ void writeChoices(Tutor& t) {
     rt.printAt(15, 43, "Return to menu.");
 }
 
-void writeSelect(Tutor& t) {
-    Runtime& rt = t.rt;
+void writeSelect(Runtime& rt, const SharedState& s, bool cutShort) {
     rt.printAt(kPromptRow, kTextColumn, "   select ");
-    if (soundOn(t.s)) {
+    // A build-up cut short by a key ends silently, these two tones with it.
+    if (soundOn(s) && !cutShort) {
         rt.tone(100, 2);
         rt.tone(100, 2);
         pause(rt, 0.1);
@@ -162,9 +161,9 @@ TutorScreen showGraduation(Tutor& t) {
     flushKeys(rt);
     t.run.tuneIndex = 1;
     graduationStep(t, false);
-    writeCongratulations(t);
+    writeCongratulations(t.rt, t.s);
     writeChoices(t);
-    writeSelect(t);
+    writeSelect(t.rt, t.s, t.run.skipPauses);
     writeExplanation(t);
     return answerPrompt(t);
 }

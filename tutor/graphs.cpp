@@ -64,27 +64,27 @@ int barRating(const SharedState& s, int c, int bar) {
 
 // Brings one bar from its stored level to the level of its rating. When the graph
 // was already standing, the user sees and hears each bar move.
-void moveBar(Tutor& t, int c, int bar, bool animate) {
-    int16_t& stored = t.s.progress[kKeyBase[c] + bar];
+void moveBar(Runtime& rt, SharedState& s, int c, int bar, bool animate) {
+    int16_t& stored = s.progress[kKeyBase[c] + bar];
     // Levels and ratings come from the history file: a damaged one must not move a
     // bar outside its ten cells.
-    const int level = std::clamp(graphLevel(barRating(t.s, c, bar)), 0, 10);
+    const int level = std::clamp(graphLevel(barRating(s, c, bar)), 0, 10);
     const int old = std::clamp<int>(stored, 0, 10);
     if (level == old) {
         stored = static_cast<int16_t>(level);
         return;
     }
     const int step = level > old ? 1 : -1;
-    if (animate && soundOn(t.s)) t.rt.tone(step > 0 ? 200 : 100, 0.5);
+    if (animate && soundOn(s)) rt.tone(step > 0 ? 200 : 100, 0.5);
     const int column = barColumn(kGraphs[c], bar);
     for (int h = old; h != level + step; h += step) {
         if (h == 0) continue;
-        t.rt.color(12, 0);
-        t.rt.locate(kGraphBottom - h, column, false);
-        t.rt.print(h <= level ? "▓" : " ");
-        t.rt.color(15, 0);
+        rt.color(12, 0);
+        rt.locate(kGraphBottom - h, column, false);
+        rt.print(h <= level ? "▓" : " ");
+        rt.color(15, 0);
     }
-    if (animate) pause(t.rt, 0.15);
+    if (animate) pause(rt, 0.15);
     stored = static_cast<int16_t>(level);
 }
 
@@ -112,16 +112,15 @@ const std::string& lessonEntry(const SharedState& s, int lesson, int offset) {
     return wordAt(s, lessonCell(s, lesson, 1) + offset);
 }
 
-void drawGraphFrame(Tutor& t, int top, int height, int innerWidth) {
-    drawDoubleFrame(t.rt, top, top + height, 40 - innerWidth / 2, innerWidth);
+void drawGraphFrame(Runtime& rt, int top, int height, int innerWidth) {
+    drawDoubleFrame(rt, top, top + height, 40 - innerWidth / 2, innerWidth);
 }
 
-void drawScreenFrame(Tutor& t) { drawDoubleFrame(t.rt, 2, 25, 1, 77); }
+void drawScreenFrame(Runtime& rt) { drawDoubleFrame(rt, 2, 25, 1, 77); }
 
-void drawGraphScale(Tutor& t, int scaleColumn) {
+void drawGraphScale(Runtime& rt, int scaleColumn) {
     static constexpr std::array<std::string_view, 10> kPercents{
         "100% ", " 90% ", " 80% ", " 70% ", " 60% ", " 50% ", " 40% ", " 30% ", " 20% ", " 10% "};
-    Runtime& rt = t.rt;
     rt.color(2, 0);
     rt.cursorVisible(false);
     for (int i = 0; i < 10; ++i) {
@@ -144,11 +143,11 @@ void drawCategoryGraph(Tutor& t) {
     // A frame already standing means the user watched the old bars: show the change.
     const bool animate = t.rt.charAt(kGraphTop, 40) != ' ';
     if (!animate) {
-        drawGraphFrame(t, kGraphTop, kGraphBottom - kGraphTop, g.innerWidth);
-        drawGraphScale(t, g.scaleColumn);
+        drawGraphFrame(t.rt, kGraphTop, kGraphBottom - kGraphTop, g.innerWidth);
+        drawGraphScale(t.rt, g.scaleColumn);
         t.rt.printAt(kGraphBottom, g.labelColumn, g.labels);
     }
-    for (int bar = 1; bar <= kKeysPerCategory[c]; ++bar) moveBar(t, c, bar, animate);
+    for (int bar = 1; bar <= kKeysPerCategory[c]; ++bar) moveBar(t.rt, t.s, c, bar, animate);
     t.rt.tone(200, 0);
 }
 

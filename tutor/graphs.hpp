@@ -7,9 +7,9 @@
 
 namespace vk::tutor {
 
-void drawGraphFrame(Tutor& t, int top, int height, int innerWidth);
-void drawScreenFrame(Tutor& t);
-void drawGraphScale(Tutor& t, int scaleColumn);
+void drawGraphFrame(Runtime& rt, int top, int height, int innerWidth);
+void drawScreenFrame(Runtime& rt);
+void drawGraphScale(Runtime& rt, int scaleColumn);
 void resetGraphLevels(Tutor& t);
 void drawCategoryGraph(Tutor& t);
 void drawOverallGraph(Tutor& t);

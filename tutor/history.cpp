@@ -3,6 +3,7 @@
 // was read before a fault stays and the rest is made usable.
 #include "tutor/history.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -44,10 +45,14 @@ bool readHistory(SharedState& s, FieldReader& reader) {
     return true;
 }
 
+// A pointer outside its course, from a damaged file, is taken as the course's nearest
+// end here, at the load, so that every screen (the status report first) agrees on it.
 void makeUsable(SharedState& s) {
     if (s.userName.empty()) s.userName = "none";
-    for (int c = 1; c <= 4; ++c)
-        if (lessonPointer(s, c) == 0) lessonPointer(s, c) = 1;
+    for (int c = 1; c <= 4; ++c) {
+        const auto last = static_cast<int16_t>(kLessonsPerCategory[c] + 1);
+        lessonPointer(s, c) = std::clamp(lessonPointer(s, c), int16_t{1}, last);
+    }
 }
 
 void writeHistoryFile(Runtime& rt, const std::string& content) {
@@ -75,14 +80,13 @@ constexpr ScreenText kEraseHelp[] = {
     {22, 4, "allowing another name to be entered when the program starts."},
 };
 
-void drawEraseScreen(Tutor& t) {
-    Runtime& rt = t.rt;
+void drawEraseScreen(Runtime& rt, const SharedState& s) {
     rt.cls();
-    drawHeader(rt, t.s, "Erase history file...");
+    drawHeader(rt, s, "Erase history file...");
     drawBox(rt, 3, 14, 42);
     drawTexts(rt, kEraseBox);
     rt.printAt(11, 22, "   for ");
-    rt.printCodes(t.s.userName);
+    rt.printCodes(s.userName);
     rt.print(".");
     drawTexts(rt, kEraseHelp, 2, 0);
 }
@@ -151,7 +155,7 @@ void saveHistory(Tutor& t) {
 
 TutorScreen eraseHistory(Tutor& t) {
     Runtime& rt = t.rt;
-    drawEraseScreen(t);
+    drawEraseScreen(t.rt, t.s);
     for (;;) {
         const int key = erasePromptKey(rt);
         if (key == kKeyEsc) return TutorScreen::TrainerMenu;

@@ -48,14 +48,13 @@ KeyPlace placeOf(const SharedState& s, int key) {
     return {s.keyRow[key] - 1, s.keyColumn[key]};
 }
 
-void drawLearnedKeys(Tutor& t, int lesson) {
-    Runtime& rt = t.rt;
-    const int last = std::min<int>(lesson - 1, t.s.lessonRowCount);
+void drawLearnedKeys(Runtime& rt, const SharedState& s, int lesson) {
+    const int last = std::min<int>(lesson - 1, s.lessonRowCount);
     for (int j = 1; j <= last; ++j) {
-        const std::string& entry = lessonEntry(t.s, j, 0);
+        const std::string& entry = lessonEntry(s, j, 0);
         const int key = keyIndexOf(entry);
         if (key == 0) continue;
-        const KeyPlace place = placeOf(t.s, key);
+        const KeyPlace place = placeOf(s, key);
         rt.locate(place.row, place.col);
         rt.putCode(static_cast<uint8_t>(entry[0]));
         // Keys taught as a pair show their second member as well.
@@ -72,22 +71,21 @@ void highlightAt(Runtime& rt, int row, int col, std::string_view codes) {
     rt.print("▐");
 }
 
-void drawSecondKey(Tutor& t, const std::string& entry) {
-    if (entry == "Shift-L") return highlightAt(t.rt, 15, 16, "Shift");
-    if (entry == "Shift-R") return highlightAt(t.rt, 15, 62, "Shift");
+void drawSecondKey(Runtime& rt, const SharedState& s, const std::string& entry) {
+    if (entry == "Shift-L") return highlightAt(rt, 15, 16, "Shift");
+    if (entry == "Shift-R") return highlightAt(rt, 15, 62, "Shift");
     const int key = keyIndexOf(entry);
     if (key == 0) return;
-    const KeyPlace place = placeOf(t.s, key);
-    highlightAt(t.rt, place.row, place.col - 1, entry);
+    const KeyPlace place = placeOf(s, key);
+    highlightAt(rt, place.row, place.col - 1, entry);
 }
 
-void drawNewKey(Tutor& t, const std::string& entry) {
-    Runtime& rt = t.rt;
+void drawNewKey(Runtime& rt, const SharedState& s, const std::string& entry) {
     if (entry == "Shift-L") return highlightAt(rt, 15, 15, "Shift");
     if (entry == "Shift-R") return highlightAt(rt, 15, 61, "Shift");
     const int key = keyIndexOf(entry);
     if (key == 0) return;
-    const KeyPlace place = placeOf(t.s, key);
+    const KeyPlace place = placeOf(s, key);
     highlightAt(rt, place.row, place.col - 1, entry.substr(0, 1));
     switch (entry[0]) {
         case 'A': rt.printAt(14, 26, "▌S▐█▌D▐█▌F▐"); break;  // the first lesson: all home keys
@@ -107,10 +105,10 @@ void drawKeyboard(Tutor& t) {
     rt.cursorVisible(false);
     if (!isCategory(c)) return;
     drawPicture(rt, c);
-    drawLearnedKeys(t, lesson);
+    drawLearnedKeys(t.rt, t.s, lesson);
     rt.color(0, 15);
-    drawSecondKey(t, lessonEntry(t.s, lesson, 1));
-    drawNewKey(t, lessonEntry(t.s, lesson, 0));
+    drawSecondKey(t.rt, t.s, lessonEntry(t.s, lesson, 1));
+    drawNewKey(t.rt, t.s, lessonEntry(t.s, lesson, 0));
     rt.color(15, 0);
 }
 

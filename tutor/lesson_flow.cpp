@@ -21,7 +21,7 @@ int category(const Tutor& t) { return t.run.category.number; }
 int lessonCount(const Tutor& t) { return kLessonsPerCategory[category(t)]; }
 bool resultsCount(const Tutor& t) { return t.run.results.speedText != " --"; }
 
-int16_t& instructionFlag(Tutor& t, int cat, int kind) { return t.s.instructionShown[cat][kind]; }
+int16_t& instructionFlag(SharedState& s, int cat, int kind) { return s.instructionShown[cat][kind]; }
 
 // Row 1 of a lesson: "Alphabet Keys: a" and so on, with the name and date.
 void lessonHeader(Tutor& t) {
@@ -79,21 +79,21 @@ bool showNote(Tutor& t) {
     } else {
         return false;
     }
-    flushAndWaitKey(t);
+    flushAndWaitKey(t.rt);
     return true;
 }
 
 void presentationInstructions(Tutor& t) {
     const int cat = category(t);
     const int lesson = t.run.ex.lessonNumber;
-    if (cat == kAlphabet && lesson == 5 && instructionFlag(t, 1, 4) == 0) {
-        instructionFlag(t, 1, 4) = 1;
-        instructionFlag(t, 1, 1) = 1;
-    } else if (cat == kPunctuation && lesson == 7 && instructionFlag(t, 2, 5) == 0) {
-        instructionFlag(t, 2, 5) = 1;
-        instructionFlag(t, 2, 1) = 1;
-    } else if (instructionFlag(t, cat, 1) == 0) {
-        instructionFlag(t, cat, 1) = 1;
+    if (cat == kAlphabet && lesson == 5 && instructionFlag(t.s, 1, 4) == 0) {
+        instructionFlag(t.s, 1, 4) = 1;
+        instructionFlag(t.s, 1, 1) = 1;
+    } else if (cat == kPunctuation && lesson == 7 && instructionFlag(t.s, 2, 5) == 0) {
+        instructionFlag(t.s, 2, 5) = 1;
+        instructionFlag(t.s, 2, 1) = 1;
+    } else if (instructionFlag(t.s, cat, 1) == 0) {
+        instructionFlag(t.s, cat, 1) = 1;
     } else {
         return;
     }
@@ -102,11 +102,11 @@ void presentationInstructions(Tutor& t) {
 
 void practiceInstructions(Tutor& t) {
     const int cat = category(t);
-    if (cat == kPunctuation && t.run.ex.lessonNumber == 3 && instructionFlag(t, 2, 4) == 0) {
-        instructionFlag(t, 2, 4) = 1;
-        instructionFlag(t, 2, 1) = 1;
-    } else if (instructionFlag(t, cat, 2) == 0) {
-        instructionFlag(t, cat, 2) = 1;
+    if (cat == kPunctuation && t.run.ex.lessonNumber == 3 && instructionFlag(t.s, 2, 4) == 0) {
+        instructionFlag(t.s, 2, 4) = 1;
+        instructionFlag(t.s, 2, 1) = 1;
+    } else if (instructionFlag(t.s, cat, 2) == 0) {
+        instructionFlag(t.s, cat, 2) = 1;
     } else {
         resetGraphLevels(t);
         drawCategoryGraph(t);
@@ -119,7 +119,7 @@ void runPresentationExercise(Tutor& t) {
     clearBoxText(t);
     fillLessonLine(t);
     flushKeys(t.rt);
-    promptBegin(t);
+    promptBegin(t.rt);
     runExercise(t);
 }
 
@@ -127,7 +127,7 @@ Stage keyPresentation(Tutor& t, TutorScreen& next) {
     ExerciseState& ex = t.run.ex;
     // The title still on the screen means an advance from practice: a new lesson.
     const uint8_t corner = t.rt.charAt(1, 1);
-    if (corner != ' ' && corner != 0) twoTones(t);
+    if (corner != ' ' && corner != 0) twoTones(t.rt, t.s);
     lessonHeader(t);
     t.run.wordPointer = lessonCell(t.s, ex.lessonNumber, 1) + 2;
     drawTypingBox(t);
@@ -162,7 +162,7 @@ void runPracticeExercise(Tutor& t) {
     }
     t.rt.locate(13, 1, false);
     flushKeys(t.rt);
-    promptBegin(t);
+    promptBegin(t.rt);
     runExercise(t);
 }
 
@@ -181,7 +181,7 @@ void redrawAfterPracticeNote(Tutor& t) {
 Stage lessonPractice(Tutor& t, TutorScreen& next) {
     ExerciseState& ex = t.run.ex;
     t.run.wordPointer = lessonCell(t.s, ex.lessonNumber, 2);
-    clearWorkArea(t);
+    clearWorkArea(t.rt);
     drawTypingBox(t);
     ex.helpShown = 0;
     practiceInstructions(t);
@@ -219,7 +219,7 @@ Stage lessonPractice(Tutor& t, TutorScreen& next) {
             return Stage::Leave;
         }
         if (ex.boxMode == kKeyPresentation) {
-            clearWorkArea(t);
+            clearWorkArea(t.rt);
             return Stage::Presentation;
         }
         ++ex.attemptNumber;
@@ -235,7 +235,7 @@ void runDrillExercise(Tutor& t) {
         fillDrillLine(t);
     }
     flushKeys(t.rt);
-    promptBegin(t);
+    promptBegin(t.rt);
     runExercise(t);
 }
 
@@ -250,8 +250,8 @@ void startDrills(Tutor& t) {
     if (category(t) == kPunctuation) drill.skipFlag = 1;
     drawTypingBox(t);
     drill.focusPointer = 1;
-    if (instructionFlag(t, category(t), 3) == 0) {
-        instructionFlag(t, category(t), 3) = 1;
+    if (instructionFlag(t.s, category(t), 3) == 0) {
+        instructionFlag(t.s, category(t), 3) = 1;
         showInstructions(t);
     } else {
         showGraph(t);

@@ -60,43 +60,40 @@ constexpr ScreenText kHelpKeys[] = {
     {22, 4, " └─────────┘    impatient, use this key to accelerate your progress."},
 };
 
-void drawMenu(Tutor& t) {
-    Runtime& rt = t.rt;
+void drawMenu(Runtime& rt, const SharedState& s) {
     rt.cls();
     rt.cursorVisible(false);
-    drawHeader(rt, t.s, "Main Menu    ");
+    drawHeader(rt, s, "Main Menu    ");
     drawBox(rt, 2, 10, 28);
     drawBox(rt, 13, 6, 44);
     drawTexts(rt, kKeyboardPicture);
-    drawMakerNotice(t, 15, 18);
+    drawMakerNotice(rt, 15, 18);
     drawTexts(rt, kMenuChoices);
     rt.printAt(25, 4, std::string(73, ' '));
     rt.printAt(25, 24, "Press Esc to quit or F1 for HELP.");
     showPrompt(rt);
 }
 
-void drawHelp(Tutor& t) {
-    Runtime& rt = t.rt;
+void drawHelp(Runtime& rt, const SharedState& s) {
     rt.cls();
     rt.cursorVisible(false);
     rt.print("Main Menu");
     drawBox(rt, 2, 10, 78);
-    drawNameAndDate(rt, t.s, false);
+    drawNameAndDate(rt, s, false);
     rt.cursorVisible(false);
     drawTexts(rt, kHelpChoices);
     drawTexts(rt, kHelpKeys, 2, 0);
     drawBox(rt, 23, 2, 71);
     rt.color(2, 0);
-    rt.printAt(24, 7, soundMessage(t.s));
+    rt.printAt(24, 7, soundMessage(s));
     rt.color(15, 0);
     showPrompt(rt);
     flushKeys(rt);
 }
 
 // A key without a meaning: a short beep, and the prompt blinks once.
-void invalidKey(Tutor& t) {
-    Runtime& rt = t.rt;
-    beepAndPause(rt, t.s, 0.1);
+void invalidKey(Runtime& rt, const SharedState& s) {
+    beepAndPause(rt, s, 0.1);
     rt.locate(10, 31, false);
     rt.print(std::string(18, ' '));
     pause(rt, 0.3);
@@ -132,7 +129,7 @@ std::optional<TutorScreen> handleKey(Tutor& t, int key) {
         case 'S': switchSound(t); return std::nullopt;
         default: break;
     }
-    invalidKey(t);
+    invalidKey(t.rt, t.s);
     return std::nullopt;
 }
 
@@ -150,17 +147,17 @@ TutorScreen keyLoop(Tutor& t) {
 
 TutorScreen mainMenuEntry(Tutor& t) {
     t.run.menuHelpShown = 0;
-    t.run.typeAheadKey = t.rt.inkey();
+    t.run.typeAheadKey = t.rt.typeAheadKey();
     if (t.run.typeAheadKey == kKeyEsc) return TutorScreen::Exit;
     if (t.run.typeAheadKey >= '1' && t.run.typeAheadKey <= '5') return mainMenuKey(t);
     flushKeys(t.rt);
-    drawMenu(t);
+    drawMenu(t.rt, t.s);
     return keyLoop(t);
 }
 
 TutorScreen mainMenuHelp(Tutor& t) {
     t.run.menuHelpShown = 1;
-    drawHelp(t);
+    drawHelp(t.rt, t.s);
     return keyLoop(t);
 }
 

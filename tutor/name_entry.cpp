@@ -25,26 +25,25 @@ constexpr ScreenText kNameHelp[] = {
     {19, 4, "on the disk."},
 };
 
-void drawNameScreen(Tutor& t) {
-    Runtime& rt = t.rt;
+void drawNameScreen(Runtime& rt) {
     drawBox(rt, 3, 10, 48);
     drawTexts(rt, kNameBox);
     drawTexts(rt, kNameHelp, 2, 0);
 }
 
 // The empty entry field: twenty hyphens with the cursor at their start.
-void drawEntryField(Tutor& t) {
-    t.rt.printAt(11, 30, std::string(kMaxNameLength, '-'));
-    drawMakerNotice(t, 18, 18);
-    t.rt.locate(11, 30, true);
+void drawEntryField(Runtime& rt) {
+    rt.printAt(11, 30, std::string(kMaxNameLength, '-'));
+    drawMakerNotice(rt, 18, 18);
+    rt.locate(11, 30, true);
 }
 
 // The field is entered with the speaker silenced and the keyboard flushed; keys typed
 // while it is open are kept, so a quick typist loses no letter of the name.
-void openField(Tutor& t) {
-    drawEntryField(t);
-    t.rt.tone(300, 0);
-    flushKeys(t.rt);
+void openField(Runtime& rt) {
+    drawEntryField(rt);
+    rt.tone(300, 0);
+    flushKeys(rt);
 }
 
 // Keys that never go into a name: controls, everything above "z" (F1, F2 and the
@@ -56,18 +55,23 @@ bool ignoredInName(int key) { return key < ' ' || key > 'z' || key == ',' || key
 
 void enterName(Tutor& t) {
     Runtime& rt = t.rt;
-    std::string& name = t.s.userName;
-    name.clear();
-    drawNameScreen(t);
-    openField(t);
+    // The name is built apart and given only when the entry ends: a signal meanwhile
+    // ends the system with no name, so nothing half-typed is saved.
+    t.s.userName.clear();
+    std::string name;
+    drawNameScreen(t.rt);
+    openField(t.rt);
     for (;;) {
         const int key = rt.waitKey();
         if (key == kKeyEsc || (key == ' ' && name.empty())) {
-            name = "none";
+            t.s.userName = "none";
             return;
         }
         if (key == kKeyReturn) {
-            if (name.empty()) name = "none";
+            // The history reader drops trailing blanks, so a name keeps none of them: what
+            // is written then reads back as the same name, and "none " stays no name.
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            t.s.userName = name.empty() ? "none" : name;
             return;
         }
         if (key == kKeyBackspace && name.size() >= 2) {
@@ -80,14 +84,14 @@ void enterName(Tutor& t) {
         }
         if (key == kKeyBackspace && name.size() == 1) {
             name.clear();
-            openField(t);
+            openField(t.rt);
             continue;
         }
         if (ignoredInName(key)) continue;
         name += static_cast<char>(key);
         if (name.size() > kMaxNameLength) {
             name.clear();
-            openField(t);
+            openField(t.rt);
             continue;
         }
         rt.putCode(static_cast<uint8_t>(key));

@@ -38,7 +38,7 @@ void restoreConsole(Runtime& rt) {
 }  // namespace
 
 TutorScreen startUp(Tutor& t) {
-    t.run.typeAheadKey = t.rt.inkey();
+    t.run.typeAheadKey = t.rt.typeAheadKey();
     if (t.run.typeAheadKey == kKeyEsc) return TutorScreen::Exit;
 
     if (t.s.flags[kHistoryLoadedSlot] == 0) firstStart(t);
@@ -61,7 +61,7 @@ TutorScreen startUp(Tutor& t) {
     return TutorScreen::MainMenuEntry;
 }
 
-TutorScreen handOver(Tutor& t, TutorScreen to) {
+TutorScreen handOver(Runtime& rt, TutorScreen to) {
     const char* title = "";
     switch (to) {
         case TutorScreen::StartGame: title = "Keys-GO!"; break;
@@ -70,14 +70,14 @@ TutorScreen handOver(Tutor& t, TutorScreen to) {
         case TutorScreen::StartIntro: title = "Introduction"; break;
         default: return to;
     }
-    t.rt.cls();
-    t.rt.print(title);
+    rt.cls();
+    rt.print(title);
     return to;
 }
 
-void drawMakerNotice(Tutor& t, int firstColumn, int secondColumn) {
-    t.rt.printAt(22, firstColumn, "Velmora Keyboard Trainer - learn to type by touch.");
-    t.rt.printAt(23, secondColumn, "Made by the Velmora developers. Free to share.");
+void drawMakerNotice(Runtime& rt, int firstColumn, int secondColumn) {
+    rt.printAt(22, firstColumn, "Velmora Keyboard Trainer - learn to type by touch.");
+    rt.printAt(23, secondColumn, "Made by the Velmora developers. Free to share.");
 }
 
 void exitTutor(Tutor& t) {

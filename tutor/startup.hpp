@@ -8,11 +8,11 @@ TutorScreen startUp(Tutor& t);           // steps 4 to 9 of the start-up
 TutorScreen mainMenuEntry(Tutor& t);
 TutorScreen mainMenuHelp(Tutor& t);      // help screen, then the key loop
 TutorScreen mainMenuKey(Tutor& t);       // handle run.typeAheadKey
-TutorScreen handOver(Tutor& t, TutorScreen to);  // clears, writes the title
+TutorScreen handOver(Runtime& rt, TutorScreen to);  // clears, writes the title
 void exitTutor(Tutor& t);
 
 // The maker's notice, two lines at rows 22 and 23 starting in the given columns
 // (the main menu and the name entry screen place them differently).
-void drawMakerNotice(Tutor& t, int firstColumn, int secondColumn);
+void drawMakerNotice(Runtime& rt, int firstColumn, int secondColumn);
 
 }  // namespace vk::tutor

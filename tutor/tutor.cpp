@@ -17,11 +17,12 @@ CategoryDescriptor categoryDescriptor(int category) {
 
 namespace {
 
-// Steps 1 to 3 of the start-up: block cursor, colours, soft keys, fresh per-run flags.
-void prepareConsole(Tutor& t) {
-    t.rt.cursorVisible(false);
-    t.rt.cursorShape(0, 13);
-    t.rt.color(15, 0);
+// The start-up's console: hidden block cursor, colour 15 on 0. F1 and F2 need no set-up
+// (the key decoder gives them as 127 and 126), and runTutor builds a fresh run record.
+void prepareConsole(Runtime& rt) {
+    rt.cursorVisible(false);
+    rt.cursorShape(0, 13);
+    rt.color(15, 0);
 }
 
 // The main-menu choice that starts `p`.
@@ -39,7 +40,7 @@ TutorScreen choiceStarting(Program p, TutorScreen otherwise) {
 
 Program runTutor(SharedState& s, Runtime& rt, Program then) {
     Tutor t{rt, s, {}};
-    prepareConsole(t);
+    prepareConsole(t.rt);
     TutorScreen next = TutorScreen::Startup;
     for (;;) {
         switch (next) {
@@ -58,10 +59,10 @@ Program runTutor(SharedState& s, Runtime& rt, Program then) {
             case TutorScreen::Graduation: next = showGraduation(t); break;
             case TutorScreen::EraseHistory: next = eraseHistory(t); break;
             case TutorScreen::Exit: exitTutor(t); return Program::End;
-            case TutorScreen::StartGame: handOver(t, next); return Program::Game;
-            case TutorScreen::StartTester: handOver(t, next); return Program::Tester;
-            case TutorScreen::StartReports: handOver(t, next); return Program::Reports;
-            case TutorScreen::StartIntro: handOver(t, next); return Program::Intro;
+            case TutorScreen::StartGame: handOver(t.rt, next); return Program::Game;
+            case TutorScreen::StartTester: handOver(t.rt, next); return Program::Tester;
+            case TutorScreen::StartReports: handOver(t.rt, next); return Program::Reports;
+            case TutorScreen::StartIntro: handOver(t.rt, next); return Program::Intro;
         }
     }
 }

@@ -7,6 +7,7 @@
 
 #include "common/number_format.hpp"
 #include "common/progress.hpp"
+#include "common/report_rows.hpp"
 #include "common/screen_routines.hpp"
 #include "common/screen_text.hpp"
 #include "tutor/instructions.hpp"
@@ -21,8 +22,6 @@ namespace {
 size_t classRow(const SharedState& s, int c, int k) {
     return static_cast<size_t>(learningClass(std::max(0, keyGraphLevel(s, c, k))));
 }
-
-int slot(const SharedState& s, int base, int c) { return s.flags[base + c]; }
 
 constexpr ScreenText kStatusLabels[] = {
     {16, 4, "Best speed with no errors"},
@@ -47,9 +46,7 @@ std::string bestSpeedText(const SharedState& s, int c) {
 
 std::string countOrDashes(int n) { return n < 1 ? std::string(" --") : formatUsing("###    ", n); }
 
-void writeStatusRows(Tutor& t) {
-    Runtime& rt = t.rt;
-    const SharedState& s = t.s;
+void writeStatusRows(Runtime& rt, const SharedState& s) {
     drawTexts(rt, kStatusLabels);
     for (int c = 1; c <= 4; ++c) {
         rt.printAt(16, categoryColumn(c), bestSpeedText(s, c));
@@ -58,31 +55,22 @@ void writeStatusRows(Tutor& t) {
     }
 }
 
-void writeKeyCounts(Tutor& t) {
-    Runtime& rt = t.rt;
+void writeKeyCounts(Runtime& rt, const SharedState& s) {
     drawTexts(rt, kKeyCountLabels);
     for (int c = 1; c <= 4; ++c) {
         std::array<int, 4> counts{};
-        for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[classRow(t.s, c, k)];
+        for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[classRow(s, c, k)];
         for (int cls = 0; cls < 4; ++cls) {
             const int n = counts[static_cast<size_t>(cls)];
-            rt.printAt(21 + cls, categoryColumn(c) + 1, n == 0 ? std::string("--") : formatUsing("##", n));
+            rt.printAt(21 + cls, categoryColumn(c) + 1, classCountText(n));
         }
     }
 }
 
 // One result row of the category report: best, current speed and accuracy, and the
 // completed count.
-void writeResultRow(Runtime& rt, int row, int best, int bestAccuracy, int speed, int accuracy,
-                    const std::string& completed) {
-    if (bestAccuracy > 0) {
-        rt.printAt(row, 37, formatUsing("### wpm", best));
-        rt.printAt(row, 45, formatUsing("###%", bestAccuracy));
-    } else {
-        rt.printAt(row, 37, " --      --  ");
-    }
-    rt.printAt(row, 52, speed > 0 ? formatUsing("### wpm", speed) : std::string(" --    "));
-    rt.printAt(row, 60, accuracy > 0 ? formatUsing("###%", accuracy) : std::string(" -- "));
+void writeResultRow(Runtime& rt, int row, const ResultFigures& figures, const std::string& completed) {
+    writeResultColumns(rt, row, figures);
     rt.printAt(row, 68, completed);
 }
 
@@ -100,13 +88,12 @@ std::string keyLabel(const SharedState& s, int c, int k) {
     return keyEntry(s, k);
 }
 
-void writeKeyLists(Tutor& t, int c) {
-    Runtime& rt = t.rt;
+void writeKeyLists(Runtime& rt, const SharedState& s, int c) {
     std::array<int, 4> nextColumn{26, 26, 26, 26};
     for (int k = 1; k <= kKeysPerCategory[c]; ++k) {
-        const size_t cls = classRow(t.s, c, k);
+        const size_t cls = classRow(s, c, k);
         rt.locate(21 + static_cast<int>(cls), nextColumn[cls]);
-        const std::string label = keyLabel(t.s, c, k) + " ";
+        const std::string label = keyLabel(s, c, k) + " ";
         rt.printCodes(label);
         nextColumn[cls] += static_cast<int>(label.size());
     }
@@ -120,9 +107,9 @@ void showStatusReport(Tutor& t) {
     drawHelpBand(t, 13, 13);
     rt.printAt(14, 4, "Status Report...           Alphabet   Punctuation   Numbers     Symbols");
     drawRule(rt, 15);
-    writeStatusRows(t);
+    writeStatusRows(t.rt, t.s);
     drawRule(rt, 20);
-    writeKeyCounts(t);
+    writeKeyCounts(t.rt, t.s);
 }
 
 void showCategoryReport(Tutor& t) {
@@ -148,13 +135,11 @@ void showCategoryReport(Tutor& t) {
         {24, 4, "Keys not learned    "},
     };
     drawTexts(rt, labels);
-    writeResultRow(rt, 17, slot(s, kBestLessonSpeedBase, c), slot(s, kBestLessonAccuracyBase, c),
-                   slot(s, kLessonSpeedBase, c), slot(s, kLessonAccuracyBase, c), completedText(s, c));
+    writeResultRow(rt, 17, lessonFigures(s, c), completedText(s, c));
     const int drills = drillCount(s, c);
-    writeResultRow(rt, 19, slot(s, kBestDrillSpeedBase, c), slot(s, kBestDrillAccuracyBase, c),
-                   slot(s, kDrillSpeedBase, c), slot(s, kDrillAccuracyBase, c),
+    writeResultRow(rt, 19, drillFigures(s, c),
                    drills > 0 ? formatUsing("#### ", drills) : std::string(" none"));
-    writeKeyLists(t, c);
+    writeKeyLists(t.rt, t.s, c);
     rt.color(15, 0);
 }
 

@@ -58,8 +58,9 @@ void Runtime::bellWhenUnheard() {
 }
 
 int Runtime::typeAheadKey() {
-    // A bound on the wait, in case a backend keeps calling its input undecided.
-    constexpr double kLongestDecision = 0.1;
+    // A bound on the wait, in case a backend keeps calling its input undecided; longer
+    // than the longest Esc delay a terminal console takes ($ESCDELAY, at most 1 s).
+    constexpr double kLongestDecision = 1.1;
     const double giveUp = elapsedNow() + kLongestDecision;
     for (;;) {
         if (const int k = inkey()) return k;

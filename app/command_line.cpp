@@ -97,8 +97,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 }
 
 std::string usageText() {
-    return "Usage: velmora [--program tutor|game|test|charts|intro] [--data DIR] [--home DIR]\n"
-           "               [--no-audio] [--seed N] [--help] [--version]\n"
+    return "Usage: velmora [--program tutor|game|test|charts|intro] [--data DIR]\n"
+           "               [--home DIR] [--no-audio] [--seed N] [-h|--help] [-V|--version]\n"
            "\n"
            "Velmora Keyboard Trainer: a touch-typing course, a typing game, a typing tester\n"
            "and progress reports, in a terminal of at least 80 x 25.\n"
@@ -107,9 +107,9 @@ std::string usageText() {
            "                  after the usual start (history, or the name prompt)\n"
            "  --data DIR      read START.TT, the word files and the test texts from DIR\n"
            "                  (else $VELMORA_DATA, else the data installed with velmora)\n"
-           "  --home DIR      keep the history file HIST.TT in DIR (else $VELMORA_HOME, else\n"
-           "                  $XDG_DATA_HOME/velmora, else ~/.local/share/velmora)\n"
-           "  --no-audio      make no sound, not even the terminal's bell; timing stays the same\n"
+           "  --home DIR      keep the history file HIST.TT in DIR (else $VELMORA_HOME,\n"
+           "                  else $XDG_DATA_HOME/velmora, else ~/.local/share/velmora)\n"
+           "  --no-audio      make no sound, not even the bell; all timing stays the same\n"
            "  --seed N        start the random numbers from N, for repeatable runs\n"
            "  -h, --help      show this text\n"
            "  -V, --version   show the version and the licence\n"

@@ -40,7 +40,7 @@ void drawLoadingNotice(Tester& t) {
     rt.locate(10, static_cast<int>(roundHalfAway(39 - half)));
     rt.printCodes(title);
     rt.print(".");
-        rt.locate(6, 47, true);
+    rt.locate(6, 47, true);
 }
 
 bool escTyped(Tester& t) { return t.rt.inkey() == kKeyEsc; }

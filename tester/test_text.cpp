@@ -13,17 +13,23 @@ std::vector<std::string> wrapLine(const std::string& line) {
     std::vector<std::string> pieces;
     std::string rest = line;
     while (static_cast<int>(rest.size()) > kMaxLineWidth) {
-        size_t cut = rest.rfind(' ', kMaxLineWidth);
-        // A run of text without a blank that fits is broken at the width itself.
-        if (cut == std::string::npos || cut == 0) {
+        // The blanks at a break belong to neither piece: the next line does not start
+        // with a blank the typist would have to type first.
+        const size_t cut = rest.rfind(' ', kMaxLineWidth);
+        size_t end = cut;
+        while (end != std::string::npos && end > 0 && rest[end - 1] == ' ') --end;
+        // A run of text without a blank that fits (or one after the indent only) is
+        // broken at the width itself.
+        if (cut == std::string::npos || end == 0) {
             pieces.push_back(rest.substr(0, kMaxLineWidth));
             rest.erase(0, kMaxLineWidth);
             continue;
         }
-        pieces.push_back(rest.substr(0, cut));
-        rest.erase(0, cut + 1);
+        pieces.push_back(rest.substr(0, end));
+        const size_t next = rest.find_first_not_of(' ', cut);
+        rest.erase(0, next == std::string::npos ? rest.size() : next);
     }
-    pieces.push_back(rest);
+    if (!rest.empty() || pieces.empty()) pieces.push_back(rest);
     return pieces;
 }
 

@@ -91,8 +91,14 @@ wait_for "Stopped"
 tm send-keys -t "$PANE" -l "fg"
 tm send-keys -t "$PANE" Enter
 wait_for "Begin typing to start"
+# A stopped process keeps SIGTERM pending until it runs again: wait until fg took effect.
+t0=$(now_ms)
+while [ "$(awk '{print $3}' "/proc/$pid/stat")" = T ]; do
+    [ $(( $(now_ms) - t0 )) -le 2000 ] || fail "fg did not bring the trainer back within 2 s"
+    sleep 0.01
+done
 kill -TERM "$pid"
-for i in $(seq 1 100); do [ -s "$WORK/status" ] && break; sleep 0.02; done
+for i in $(seq 1 250); do [ -s "$WORK/status" ] && break; sleep 0.02; done
 [ -s "$WORK/status" ] || fail "no exit after SIGTERM"
 check_history "Zed"
 echo "g_key_flood: ok"

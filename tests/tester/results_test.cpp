@@ -169,9 +169,10 @@ TEST(Results, F2OnTheFirstScreenBeforeAnyLineEnded) {
 }
 
 TEST(Results, AThreeScreenTestLeftOnItsSecondScreen) {
-    // Screen 1 finished (7 lines of 50 at 60 wpm), screen 2 shown, 3 of its lines typed.
+    // Screen 1 finished (7 lines of 50 at 60 wpm), screen 2 shown, 3 of its lines typed
+    // at 120 wpm.
     std::vector<std::array<double, 4>> shown(7, {50, 50, 0, 10});
-    for (int i = 0; i < 3; ++i) shown.push_back({50, 50, 0, 10});
+    for (int i = 0; i < 3; ++i) shown.push_back({50, 50, 0, 5});
     for (int i = 0; i < 4; ++i) shown.push_back({50, 0, 0, 0});
     auto lines = runOf(21, shown);
     const double screenEnd = 1000 + 70;  // the end of screen 1
@@ -179,8 +180,9 @@ TEST(Results, AThreeScreenTestLeftOnItsSecondScreen) {
     EXPECT_EQ(r.testWords, 14 * 50 / 5);  // fourteen lines shown
     EXPECT_EQ(r.wordsTyped, 10 * 50 / 5);
     EXPECT_EQ(r.averageSpeed, 85);  // 500 characters in 70 s: 85.7
-    // 21 lines give 7 rounds: the ten typed lines at 100 % and 60 wpm fill them.
-    EXPECT_EQ(r.bestSpeed, 60);
+    // 21 lines give 7 rounds (14 would give 5, 96 wpm): the three lines at 120 wpm
+    // and four at 60.
+    EXPECT_EQ(r.bestSpeed, (3 * 120 + 4 * 60) / 7);
     EXPECT_EQ(r.bestAccuracy, 100);
     for (int i = 15; i <= 21; ++i) {
         EXPECT_EQ(lines[static_cast<size_t>(i)].accuracy, 0);

@@ -53,6 +53,33 @@ TEST(TestRun, ASevenLineTestTypedThroughShowsItsFiguresOnTheCard) {
     EXPECT_EQ(scoreField(r.shared, 1, kBestAccuracy), 100);
 }
 
+TEST(TestRun, TheCardAfterATestShowsItsRow) {
+    // A key every five clock ticks (18.2 a second): lines 1 and 7 take 295 ticks for 59
+    // characters (43.7 wpm), lines 2 to 6 take 300 with their RETURN (42.95); the
+    // whole test 2090 ticks (43.2).
+    const double perKey = 5 / 18.2;
+    const auto lines = sevenLines();
+    DataDir data({{"Test1.tt", crlf(lines)}});
+    TesterRig r(data.path());
+    r.console.key('1', perKey);
+    typeLines(r.console, lines, 7, perKey);
+    r.runTester();
+    EXPECT_EQ(r.row(1).substr(0, 24), "Typing Tester Score Card");
+    EXPECT_EQ(r.row(10), Row("║")
+                             .at(3, "The Lighthouse")
+                             .at(35, "│")
+                             .at(36, " 43 wpm 100%")  // the two fastest lines, 1 and 7
+                             .at(49, "│")
+                             .at(50, "  82")
+                             .at(56, "  82")
+                             .at(62, "   0")
+                             .at(67, " 43 wpm")
+                             .at(75, "100%")
+                             .at(80, "║")
+                             .text())
+        << r.screenDump();
+}
+
 TEST(TestRun, AcrossMidnightTheTestIsTimedAsAnyOther) {
     const auto lines = sevenLines();
     DataDir data({{"Test1.tt", crlf(lines)}});

@@ -30,6 +30,13 @@ TEST(TestFileLines, WrapKeepsEveryPieceInsideTheFrame) {
         {w76 + "x", {w76, "x"}},                        // no blank: broken at the width
         {"ab " + std::string(80, 'z'), {"ab", std::string(76, 'z'), "zzzz"}},
         {std::string(75, 'q') + " " + std::string(76, 'r') + " s", {std::string(75, 'q'), std::string(76, 'r'), "s"}},
+        // The blanks at a break go with neither piece: no line starts with a blank, no
+        // piece ends in one, and trailing blanks make no line of their own.
+        {w76 + "  x", {w76, "x"}},
+        {std::string(70, 'a') + ".  " + std::string(10, 'b'), {std::string(70, 'a') + ".", std::string(10, 'b')}},
+        {w76 + "   ", {w76}},
+        // An indent is no place to break: the text after it is cut at the width.
+        {"     " + std::string(80, 'z'), {"     " + std::string(71, 'z'), std::string(9, 'z')}},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(wrapLine(c.line), c.pieces) << c.line.size() << " characters";

@@ -114,4 +114,13 @@ TEST(KeyDecoder, KeysBeforeAPendingEscComeOutAtOnce) {
 }
 
 }  // namespace
+// A pasted flood keeps at most a keyboard buffer of keys, whatever the keys are:
+// plain letters, or the 8-bit meta characters that stand for F1 and F2.
+TEST(KeyDecoder, AFloodKeepsOnlyTheBufferedKeys) {
+    for (const char32_t c : {U'q', U'\u00B1', U'\u00B2'}) {
+        const std::vector<Input> flood(40, chr(c));
+        EXPECT_EQ(decode(flood).size(), kKeyBufferSize) << static_cast<uint32_t>(c);
+    }
+}
+
 }  // namespace vk

@@ -3,6 +3,8 @@
 # the ctest logs, the failed tests by name, and a status that fails when any did.
 # Arguments: name=logfile for each step, in the order they ran.
 status=0
+passed_all=0
+failed_all=0
 echo
 echo "==== test summary ===="
 for step in "$@"; do
@@ -22,10 +24,13 @@ for step in "$@"; do
     failed=$(sed -E 's/.* ([0-9]+) tests? failed out of ([0-9]+).*/\1/' <<<"$line")
     total=$(sed -E 's/.* out of ([0-9]+).*/\1/' <<<"$line")
     printf '%-12s %d ran, %d passed, %d failed\n' "$name:" "$total" $((total - failed)) "$failed"
+    passed_all=$((passed_all + total - failed))
+    failed_all=$((failed_all + failed))
     if [ "$failed" -ne 0 ]; then
         status=1
         sed -n '/The following tests FAILED:/,/^$/p' "$log" | grep -E '^\s+[0-9]+ - ' | sed 's/^\s*/              /'
     fi
 done
 [ $status = 0 ] && echo "all passed" || echo "FAILED"
+echo "total: $passed_all passed, $failed_all failed"
 exit $status

@@ -1,6 +1,7 @@
 #include "common/report_rows.hpp"
 
 #include "common/number_format.hpp"
+#include "common/progress.hpp"
 
 namespace vk {
 
@@ -27,6 +28,20 @@ void writeResultColumns(Runtime& rt, int row, const ResultFigures& f) {
     }
     rt.printAt(row, 52, f.speed > 0 ? formatUsing("### wpm", f.speed) : std::string(" --    "));
     rt.printAt(row, 60, f.accuracy > 0 ? formatUsing("###%", f.accuracy) : std::string(" -- "));
+}
+
+namespace {
+std::string countText(int n, bool none) { return none ? std::string(" --") : formatUsing("###    ", n); }
+}  // namespace
+
+std::string lessonsCompletedText(const SharedState& s, int c) {
+    const int lessons = lessonsCompleted(s, c);
+    return countText(lessons, lessons < 1);
+}
+
+std::string drillsDoneText(const SharedState& s, int c) {
+    const int drills = drillCount(s, c);
+    return countText(drills, drills == 0);
 }
 
 std::string classCountText(int n) { return n == 0 ? std::string("--") : formatUsing("##", n); }

@@ -23,13 +23,13 @@ Next escape(Reports& r) {
 }
 
 // The menu's prompt blinks off for a moment and comes back with the range of the
-// keys that work here, the unused "0" included.
+// keys that work here, the unused "0" included. Only the text blinks: the cursor
+// stays shown.
 void invalidKey(Reports& r) {
     Runtime& rt = r.rt;
     beep(rt, r.s);
     if (r.run.reportNumber != kMenuScreen) return;
-    rt.locate(12, 34, false);
-    rt.print(std::string(13, ' '));
+    rt.printAt(12, 34, std::string(13, ' '));
     pause(rt, 0.3);
     rt.printAt(12, 34, "select (0-9) ");
     rt.cursorVisible(true);

@@ -39,17 +39,12 @@ void beginReport(Reports& r, int number, const char* title) {
     drawDoubleFrame(rt, 6, 18, 1, 77);
 }
 
-// Lessons or drills done, as a count or dashes for none.
-std::string countText(int n, bool none) { return none ? std::string(" --") : formatUsing("###    ", n); }
-
 void writeCategoryColumn(Runtime& rt, const SharedState& s, int c) {
     const int col = categoryColumn(c);
     const auto best = bestCleanSpeed(s, c);
     rt.printAt(9, col, best ? formatUsing("### wpm", *best) : std::string(" --    "));
-    const int lessons = lessonsCompleted(s, c);
-    rt.printAt(11, col, countText(lessons, lessons < 1));
-    const int drills = drillCount(s, c);
-    rt.printAt(12, col, countText(drills, drills == 0));
+    rt.printAt(11, col, lessonsCompletedText(s, c));
+    rt.printAt(12, col, drillsDoneText(s, c));
     const std::array<int, 4> counts = learningClassCounts(s, c);
     for (int cls = 0; cls < 4; ++cls) {
         rt.printAt(14 + cls, col + 1, classCountText(counts[static_cast<size_t>(cls)]));

@@ -126,6 +126,28 @@ TEST(StatusReport, NotRedrawnWhileOnTheScreen) {
     EXPECT_EQ(x.rig.text(19, 33, 7), "  7    ");
 }
 
+// Only a damaged history holds these: a key with a negative level is in no class, so
+// it is neither counted nor listed; a negative drill count is written as it stands.
+TEST(StatusReport, NegativeValuesOfADamagedHistory) {
+    ReportRig x;
+    SharedState& s = x.s;
+    s.progress[1] = -1;   // a
+    s.progress[2] = 0;    // b
+    s.progress[3] = -10;  // c
+    s.progress[30] = -2;  // Shift-L
+    drillCount(s, kNumberKeys) = -3;
+    showStatusReport(x.t);
+    EXPECT_EQ(x.rig.text(19, 57, 7), " -3    ");
+    EXPECT_EQ(x.rig.text(24, 34, 2), "24");
+    EXPECT_EQ(x.rig.text(24, 46, 2), "10");
+    for (int row = 21; row <= 23; ++row) EXPECT_EQ(x.rig.text(row, 34, 2), "--") << row;
+
+    x.rig.rt.cls();
+    x.showCategory(kAlphabet);
+    EXPECT_EQ(x.rig.text(24, 26, 50), "B D E F G H I J K L M N O P Q R S T U V W X Y Z   ");
+    for (int row = 21; row <= 23; ++row) EXPECT_EQ(x.rig.text(row, 26, 10), std::string(10, ' ')) << row;
+}
+
 const char* kCategoryHeading = "                                     Best          Current       Number";
 const char* kCategoryColumns = "                                  Performance   Speed Accuracy  Completed";
 

@@ -1,6 +1,5 @@
 // The two short reports below the trainer menus: the status report over all four
 // categories and the report of one category. Both only read the shared state block.
-#include <algorithm>
 #include <array>
 #include <optional>
 #include <string>
@@ -16,12 +15,6 @@
 namespace vk::tutor {
 
 namespace {
-
-// TUTOR has always listed a key whose level a damaged history made negative as not
-// learned; the shared rule puts it in no class.
-size_t classRow(const SharedState& s, int c, int k) {
-    return static_cast<size_t>(learningClass(std::max(0, keyGraphLevel(s, c, k))));
-}
 
 constexpr ScreenText kStatusLabels[] = {
     {16, 4, "Best speed with no errors"},
@@ -44,22 +37,19 @@ std::string bestSpeedText(const SharedState& s, int c) {
     return speed ? formatUsing("### wpm", *speed) : std::string(" --    ");
 }
 
-std::string countOrDashes(int n) { return n < 1 ? std::string(" --") : formatUsing("###    ", n); }
-
 void writeStatusRows(Runtime& rt, const SharedState& s) {
     drawTexts(rt, kStatusLabels);
     for (int c = 1; c <= 4; ++c) {
         rt.printAt(16, categoryColumn(c), bestSpeedText(s, c));
-        rt.printAt(18, categoryColumn(c), countOrDashes(lessonsCompleted(s, c)));
-        rt.printAt(19, categoryColumn(c), countOrDashes(drillCount(s, c)));
+        rt.printAt(18, categoryColumn(c), lessonsCompletedText(s, c));
+        rt.printAt(19, categoryColumn(c), drillsDoneText(s, c));
     }
 }
 
 void writeKeyCounts(Runtime& rt, const SharedState& s) {
     drawTexts(rt, kKeyCountLabels);
     for (int c = 1; c <= 4; ++c) {
-        std::array<int, 4> counts{};
-        for (int k = 1; k <= kKeysPerCategory[c]; ++k) ++counts[classRow(s, c, k)];
+        const std::array<int, 4> counts = learningClassCounts(s, c);
         for (int cls = 0; cls < 4; ++cls) {
             const int n = counts[static_cast<size_t>(cls)];
             rt.printAt(21 + cls, categoryColumn(c) + 1, classCountText(n));
@@ -91,7 +81,9 @@ std::string keyLabel(const SharedState& s, int c, int k) {
 void writeKeyLists(Runtime& rt, const SharedState& s, int c) {
     std::array<int, 4> nextColumn{26, 26, 26, 26};
     for (int k = 1; k <= kKeysPerCategory[c]; ++k) {
-        const size_t cls = classRow(s, c, k);
+        const LearningClass lc = learningClass(keyGraphLevel(s, c, k));
+        if (lc == LearningClass::None) continue;
+        const auto cls = static_cast<size_t>(lc);
         rt.locate(21 + static_cast<int>(cls), nextColumn[cls]);
         const std::string label = keyLabel(s, c, k) + " ";
         rt.printCodes(label);

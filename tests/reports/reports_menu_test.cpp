@@ -162,6 +162,13 @@ TEST(ReportsMenu, AnInvalidKeyAtTheMenuBeepsAndBlinksThePrompt) {
             EXPECT_TRUE(x.rig.rt.screen().cursor().visible);
         }
     }
+    // Halfway through the blink: the prompt is away, the cursor still shown.
+    ChartsRig mid;
+    mid.rig.console.setTimeLimit(1.15);
+    mid.keys({kKeyF1, 'x'}, 0.5);
+    EXPECT_EQ(mid.run(), Program::End);
+    EXPECT_EQ(mid.rig.text(12, 34, 13), std::string(13, ' '));
+    EXPECT_TRUE(mid.rig.rt.screen().cursor().visible);
 }
 
 // On a report an invalid key only beeps; Z there is invalid except on the tester card.

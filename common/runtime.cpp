@@ -53,13 +53,26 @@ void Runtime::present() { console_.present(screen_); }
 
 int Runtime::inkey() { return console_.readKey(); }
 
+int Runtime::typeAheadKey() {
+    // A bound on the wait, in case a backend keeps calling its input undecided.
+    constexpr double kLongestDecision = 0.1;
+    const double giveUp = elapsedNow() + kLongestDecision;
+    for (;;) {
+        if (const int k = inkey()) return k;
+        const double left = giveUp - elapsedNow();
+        if (!console_.keyUndecided() || left <= 0) return 0;
+        console_.waitInput(left, false);
+    }
+}
+
 double Runtime::elapsedNow() {
     const double e = console_.elapsed();
     if (e > lastElapsed_) lastElapsed_ = e;
     return lastElapsed_;
 }
 
-// Precise seconds since midnight (not rounded to ticks).
+// The whole clock ticks in a time of seconds; the small margin keeps a time that lies
+// exactly on a tick from falling into the tick before.
 static double ticksOf(double seconds) { return std::floor(seconds * kTicksPerSecond + 1e-9); }
 
 int Runtime::pollKey() {

@@ -44,6 +44,9 @@ public:
     virtual void present(Screen& screen) = 0;
     // The next decoded key, or 0; never blocks.
     virtual int readKey() = 0;
+    // Input has arrived that is not a key yet (a lone Esc still inside its delay, which
+    // may yet begin a sequence); readKey() decides it once waitInput() has waited.
+    virtual bool keyUndecided() { return false; }
     // Blocks until input arrives or `seconds` of clock time have passed. `forKey` tells that
     // the caller waits for a key (the headless console ends its script there).
     virtual void waitInput(double seconds, bool forKey) = 0;
@@ -122,6 +125,9 @@ public:
     // --- keys ---------------------------------------------------------------
     // One key without waiting, or 0.
     int inkey();
+    // One key without waiting, for type-ahead that a screen acts on: a key still being
+    // decoded (an Esc typed just before) is waited out first, a few milliseconds.
+    int typeAheadKey();
     // A key if one is there; otherwise waits until a key or the clock's next tick.
     int pollKey();
     // Blocks until a key comes.

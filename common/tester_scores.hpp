@@ -7,14 +7,8 @@
 
 namespace vk {
 
-// Fields of a row.
-constexpr int kTestWords = 1;
-constexpr int kTestErrors = 2;
-constexpr int kTestAccuracy = 3;
-constexpr int kAverageSpeed = 4;
-constexpr int kBestSpeed = 5;
-constexpr int kBestAccuracy = 6;
-constexpr int kWordsTyped = 7;
+// Fields of a row, numbered from 1 as the table and its slots count them.
+enum TesterField : int { kTestWords = 1, kTestErrors, kTestAccuracy, kAverageSpeed, kBestSpeed, kBestAccuracy, kWordsTyped };
 
 // rows[test][field], tests 1 to 8, fields 1 to 7; reals while TEST computes them.
 using TesterScoreTable = std::array<std::array<double, 8>, 9>;

@@ -27,8 +27,12 @@ std::optional<std::string> FieldReader::rawField() {
     std::string field;
     if (pos_ < data_.size() && data_[pos_] == '"') {
         ++pos_;
-        while (pos_ < data_.size() && data_[pos_] != '"' && !isLineEnd(data_[pos_])) field += data_[pos_++];
-        if (pos_ < data_.size() && data_[pos_] == '"') ++pos_;
+        // Line ends inside the quotes belong to the field.
+        while (pos_ < data_.size() && data_[pos_] != '"') {
+            if (data_[pos_] == '\n') ++line_;
+            field += data_[pos_++];
+        }
+        if (pos_ < data_.size()) ++pos_;
         // Whatever follows the closing quote up to the separator is not part of the field.
         while (pos_ < data_.size() && data_[pos_] != ',' && !isLineEnd(data_[pos_])) ++pos_;
     } else {

@@ -52,4 +52,18 @@ const std::vector<IntroPage>& introPages() {
     return pages;
 }
 
+const IntroPage& introHelp() {
+    static const IntroPage help{
+        "Keys of the introduction",
+        {{6, 5, "     These keys turn the pages of the introduction:"},
+         {8, 5, "       SPACEBAR    the next page; on the last page, back to the menu"},
+         {9, 5, "       Return      the same as the SPACEBAR"},
+         {10, 5, "       Right, Down the next page"},
+         {11, 5, "       Left, Up    the page before"},
+         {12, 5, "       F1          this help, and F1 again back to the page"},
+         {13, 5, "       Esc         back to the main menu"},
+         {15, 5, "     Any other key only beeps."}}};
+    return help;
+}
+
 }  // namespace vk::intro

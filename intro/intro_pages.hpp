@@ -13,5 +13,7 @@ struct IntroPage {
 };
 
 const std::vector<IntroPage>& introPages();
+// The keys of the introduction, shown over the page by F1.
+const IntroPage& introHelp();
 
 }  // namespace vk::intro

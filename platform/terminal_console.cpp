@@ -439,6 +439,13 @@ int TerminalConsole::readKey() {
     return s.decoder.next(monotonicNow());
 }
 
+bool TerminalConsole::keyUndecided() {
+    State& s = *state_;
+    if (!s.active) return false;
+    s.drain(true);
+    return s.decoder.pending();
+}
+
 void TerminalConsole::waitInput(double seconds, bool) {
     State& s = *state_;
     // Once the system is ending nothing may block any more.

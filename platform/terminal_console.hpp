@@ -18,6 +18,7 @@ public:
 
     void present(Screen& screen) override;
     int readKey() override;
+    bool keyUndecided() override;
     void waitInput(double seconds, bool forKey) override;
     double elapsed() override;
     double startSecondsSinceMidnight() override;

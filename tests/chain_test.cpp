@@ -62,14 +62,55 @@ TEST(Intro, PagesTurnWithTheSpacebarAndEscReturnsToTheMenu) {
     leaving.console.key(' ', 0.2).key(kKeyEsc, 0.2);
     EXPECT_EQ(leaving.runOne(Program::Intro), Program::Tutor);
     EXPECT_EQ(leaving.row(1), rowWith(1, "Main Menu"));
-    // Every page fits the box: rows 6 to 22, at most 72 characters from column 5.
-    for (const auto& page : pages) {
+    // Every page, the help among them, fits the box: rows 6 to 22, at most 72
+    // characters from column 5.
+    std::vector<intro::IntroPage> all = pages;
+    all.push_back(intro::introHelp());
+    for (const auto& page : all) {
         for (const ScreenText& line : page.texts) {
             EXPECT_GE(line.row, 6) << page.heading;
             EXPECT_LE(line.row, 22) << page.heading;
             EXPECT_EQ(line.col, 5) << line.text;
             EXPECT_LE(line.text.size(), 72u) << line.text;
         }
+    }
+}
+
+// The last page tells what the SPACEBAR does there, F1 shows the keys that page 1
+// promises, and a key without a meaning beeps as on every other screen.
+TEST(Intro, TheLastPageHelpAndKeysWithoutAMeaning) {
+    const auto& pages = intro::introPages();
+    const std::string count = std::to_string(pages.size());
+    Rig last;
+    test::returningUser(last.shared);
+    for (size_t i = 1; i < pages.size(); ++i) last.console.key(' ', 0.2);
+    last.runOne(Program::Intro);
+    EXPECT_EQ(last.row(25), rowWith(11, "Page " + count + " of " + count + ".  SPACEBAR or Esc: back to the menu   F1: help"));
+
+    Rig help;
+    test::returningUser(help.shared);
+    help.console.key(kKeyF1, 0.2);
+    help.runOne(Program::Intro);
+    EXPECT_EQ(help.text(4, 6, 24), "Keys of the introduction");
+    EXPECT_EQ(help.row(25), rowWith(27, "F1 or Esc: back to the page"));
+    for (const int closing : {kKeyEsc, kKeyF1}) {
+        Rig back;
+        test::returningUser(back.shared);
+        back.console.key(kKeyF1, 0.2).key(closing, 0.2);
+        EXPECT_EQ(back.runOne(Program::Intro), Program::End) << "the help closes, the introduction stays";
+        EXPECT_EQ(back.text(4, 6, static_cast<int>(pages[0].heading.size())), std::string(pages[0].heading));
+        EXPECT_EQ(back.row(25),
+                  rowWith(6, "Page 1 of " + count + ".  SPACEBAR: next page   F1: help   Esc: back to the menu"));
+    }
+
+    for (const int sound : {0, 1}) {
+        Rig beeping;
+        test::returningUser(beeping.shared);
+        beeping.shared.flags[kSoundOffSlot] = static_cast<int16_t>(sound);
+        beeping.console.key('x', 0.2).key(kKeyLeft, 0.2).key(kKeyF2, 0.2);
+        beeping.runOne(Program::Intro);
+        EXPECT_EQ(beeping.tones().size(), sound == 0 ? 3u : 0u) << sound;
+        EXPECT_EQ(beeping.text(4, 6, static_cast<int>(pages[0].heading.size())), std::string(pages[0].heading));
     }
 }
 

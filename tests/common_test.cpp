@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/cp437.hpp"
+#include "common/key_decoder.hpp"
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
 #include "common/tt_fields.hpp"
@@ -75,6 +76,45 @@ TEST(NumberFormat, PlainAndFields) {
     EXPECT_EQ(integerPart(2.99), 2);
 }
 
+// A console as a terminal is: characters go through the key decoder, so a lone Esc
+// stays undecided for its delay; the clock is virtual and moves only in waits.
+class DecodingConsole : public Console {
+public:
+    KeyDecoder decoder{0.03};
+    double now = 0;
+    bool stuck = false;  // input that never becomes a key
+    void present(Screen& screen) override { screen.markShown(); }
+    int readKey() override { return decoder.next(now); }
+    bool keyUndecided() override { return stuck || decoder.pending(); }
+    void waitInput(double seconds, bool) override {
+        now += decoder.pending() ? std::min(seconds, decoder.deadline() - now + 1e-4) : seconds;
+    }
+    double elapsed() override { return now; }
+    double startSecondsSinceMidnight() override { return 36000; }
+    std::string date() override { return "12-22-2026"; }
+};
+
+TEST(TypeAhead, AnEscStillBeingDecodedIsWaitedOut) {
+    DecodingConsole console;
+    SilentSound sound;
+    Runtime rt(console, sound, {});
+    console.decoder.feedChar(27, 0);
+    EXPECT_EQ(rt.inkey(), 0) << "a plain read finds nothing yet";
+    EXPECT_EQ(rt.typeAheadKey(), kKeyEsc);
+    EXPECT_LT(console.now, 0.05);
+    // The start of a sequence is waited out as well, and becomes its key.
+    for (const char c : std::string("\033OP")) console.decoder.feedChar(static_cast<char32_t>(c), console.now);
+    EXPECT_EQ(rt.typeAheadKey(), kKeyF1);
+    // Nothing waiting: no wait at all.
+    const double before = console.now;
+    EXPECT_EQ(rt.typeAheadKey(), 0);
+    EXPECT_EQ(console.now, before);
+    // A backend that never decides costs a tenth of a second at most.
+    console.stuck = true;
+    EXPECT_EQ(rt.typeAheadKey(), 0);
+    EXPECT_LE(console.now - before, 0.1 + 1e-9);
+}
+
 TEST(FieldReader, FieldRules) {
     FieldReader r("  12, abc ,\"x,y\" tail,\r\n\r\n-3\r\nlast");
     EXPECT_EQ(r.whole(), 12);
@@ -86,6 +126,18 @@ TEST(FieldReader, FieldRules) {
     EXPECT_EQ(r.text(), "last");
     EXPECT_TRUE(r.atEnd());
     EXPECT_FALSE(r.text().has_value());
+}
+
+// A quoted field runs to the next double quote, over line ends; one never closed runs
+// to the end of the file.
+TEST(FieldReader, AQuotedFieldRunsToTheNextQuote) {
+    FieldReader r("\"two\r\nlines\" x,next\r\n\"open,\r\nend");
+    EXPECT_EQ(r.text(), "two\r\nlines");
+    EXPECT_EQ(r.lineNumber(), 2);
+    EXPECT_EQ(r.text(), "next");
+    EXPECT_EQ(r.lineNumber(), 3);
+    EXPECT_EQ(r.text(), "open,\r\nend");
+    EXPECT_TRUE(r.atEnd());
 }
 
 TEST(FieldReader, NumbersThatAreNotNumbersFail) {

@@ -329,22 +329,59 @@ TEST(Engine, PlusIsTheBlankInTheNumberKeysOnly) {
     }
 }
 
-// RETURN charges every non-blank text character right of the cursor, up to the frame.
+// RETURN charges every non-blank text character still untyped, from the cursor's
+// column up to the frame.
 TEST(Engine, ReturnMidLineChargesTheRestAndMovesOn) {
     Exercise e(2, kAlphabet);
     e.line(1, "asdf jkl; fdsa ").line(2, "jkl; ");
     e.type("asdf jk").key(kKeyReturn).run();
-    // Right of "l" (the cursor's column): ";", "fdsa".
-    EXPECT_EQ(e.ex.errorCount, 5);
+    // From "l" (the cursor's column): "l;", "fdsa".
+    EXPECT_EQ(e.ex.errorCount, 6);
     EXPECT_EQ(e.ex.correctCount, 7);
-    EXPECT_EQ(e.ex.lineEndColumns[6], 15);
+    EXPECT_EQ(e.ex.lineEndColumns[6], 14);
     EXPECT_EQ(e.ex.returnUses, 0);  // the cursor stood left of column 41
     EXPECT_EQ(e.rig.rt.cursorRow(), 9);
     EXPECT_EQ(e.rig.rt.cursorCol(), 7);
     EXPECT_FALSE(e.ended);
     e.type("jk").key(kKeyReturn).run();
     EXPECT_TRUE(e.ended);
-    EXPECT_EQ(e.ex.errorCount, 5 + 1);
+    EXPECT_EQ(e.ex.errorCount, 6 + 2);
+}
+
+// BACKSPACE at the start of the next line goes back to where RETURN was pressed and
+// leaves the counts as RETURN made them: nothing typed there is taken back.
+TEST(Engine, BackspaceAfterReturnGoesBackWithTheCountsKept) {
+    struct Case {
+        const char* text;
+        const char* typed;
+        int correct;
+        int errors;
+    } cases[] = {
+        {"abc def ", "", 0, 6},
+        {"x ", "", 0, 1},
+        {"abc def ", "ab", 2, 4},
+        {"abc def ", "abc", 3, 3},  // RETURN on the blank between the words
+    };
+    for (const Case& c : cases) {
+        Exercise e(2, kAlphabet);
+        e.line(1, c.text).line(2, "jkl; ");
+        e.type(c.typed).key(kKeyReturn).run();
+        EXPECT_EQ(e.ex.correctCount, c.correct) << c.text << c.typed;
+        EXPECT_EQ(e.ex.errorCount, c.errors) << c.text << c.typed;
+        const int col = 7 + static_cast<int>(std::string(c.typed).size());
+        e.key(kKeyBackspace).run();
+        EXPECT_EQ(e.ex.correctCount, c.correct) << c.text << c.typed;
+        EXPECT_EQ(e.ex.errorCount, c.errors) << c.text << c.typed;
+        EXPECT_EQ(e.rig.rt.cursorRow(), 6) << c.text << c.typed;
+        EXPECT_EQ(e.rig.rt.cursorCol(), col) << c.text << c.typed;
+        EXPECT_EQ(e.rig.text(6, 6, 4), (" " + std::string(c.typed) + "    ").substr(0, 4)) << c.typed;
+        // From there the line goes on as before the RETURN: the next BACKSPACE takes back
+        // the last key typed, and the line can be typed to its wrap.
+        e.key(kKeyBackspace).run();
+        EXPECT_EQ(e.ex.correctCount, std::max(c.correct - 1, 0)) << c.text << c.typed;
+        EXPECT_EQ(e.ex.errorCount, c.errors) << c.text << c.typed;
+        EXPECT_EQ(e.rig.rt.cursorCol(), std::max(col - 1, 7)) << c.text << c.typed;
+    }
 }
 
 TEST(Engine, ReturnBeyondColumnFortyIsCounted) {
@@ -353,7 +390,7 @@ TEST(Engine, ReturnBeyondColumnFortyIsCounted) {
     e.line(1, words + "fdsa ").line(2, "jkl; ");
     e.type(words.substr(0, 35)).key(kKeyReturn).run();  // cursor at column 42
     EXPECT_EQ(e.ex.returnUses, 1);
-    EXPECT_EQ(e.ex.errorCount, 3 + 4);  // "kl;" and "fdsa"
+    EXPECT_EQ(e.ex.errorCount, 4 + 4);  // "jkl;" and "fdsa"
 }
 
 TEST(Engine, BackspaceAtTheFirstLineStartOnlyCounts) {

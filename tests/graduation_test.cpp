@@ -121,9 +121,10 @@ TEST(Graduation, KeyWhileBuildingDrawsTheRestAtOnceAndIsUsedUp) {
     EXPECT_EQ(lessonPointer(g.rig.shared, kAlphabet), 24);
     EXPECT_LT(g.rig.console.now(), 2.0);
 
+    // Tune 1 only: the rest, the two low tones before "(1-2)" among it, comes silently.
     const auto tones = notes(g.rig);
-    ASSERT_EQ(tones.size(), kTuneNotes[0].size() + 2);  // tune 1 only, then the two low tones
-    EXPECT_DOUBLE_EQ(tones.back().hz, 100);
+    ASSERT_EQ(tones.size(), kTuneNotes[0].size());
+    EXPECT_NEAR(tones.back().hz, noteHz(kTuneNotes[0].back()), 0.01);
 }
 
 // With the sound off the build-up still takes its six one-second steps; a key cuts

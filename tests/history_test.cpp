@@ -47,6 +47,7 @@ SharedState markedState() {
     s.userName = "Ann Lee";
     for (int i = 1; i <= 110; ++i) s.progress[static_cast<size_t>(i)] = static_cast<int16_t>(i);
     for (int i = 1; i <= 250; ++i) s.flags[static_cast<size_t>(i)] = static_cast<int16_t>(i % 2 ? -i : i);
+    for (int c = 1; c <= 4; ++c) lessonPointer(s, c) = static_cast<int16_t>(c + 1);  // inside every course
     return s;
 }
 
@@ -57,26 +58,27 @@ struct NameCase {
     std::vector<int> keys;
     std::string field;  // row 11, columns 30-49
     int cursorCol;
-    std::string name;
+    std::string name;  // as Return leaves it
 };
 
 TEST(NameEntry, FieldFollowsTheEditingRules) {
     const std::vector<NameCase> cases = {
         {"backspace", {'A', 'n', 'n', 'a', kKeyBackspace}, "Ann-----------------", 33, "Ann"},
-        {"backspace to empty", {'A', kKeyBackspace}, "--------------------", 30, ""},
+        {"backspace to empty", {'A', kKeyBackspace}, "--------------------", 30, "none"},
         {"backspace on empty", {kKeyBackspace, 'B'}, "B-------------------", 31, "B"},
         {"ignored keys",
          {kKeyF1, kKeyF2, ',', '"', '{', '|', kKeyLeft, kKeyTab, 'B', 'o'},
          "Bo------------------", 32, "Bo"},
         {"blank inside", {'A', ' ', 'B'}, "A B-----------------", 33, "A B"},
         {"twenty", std::vector<int>(20, 'x'), "xxxxxxxxxxxxxxxxxxxx", 50, std::string(20, 'x')},
-        {"twenty-first clears", std::vector<int>(21, 'x'), "--------------------", 30, ""},
+        {"twenty-first clears", std::vector<int>(21, 'x'), "--------------------", 30, "none"},
     };
     for (const NameCase& c : cases) {
         Rig rig;
         for (const int k : c.keys) rig.console.key(k, 0.1);
+        rig.console.key('\r', 0.1);  // Return writes nothing: the field stays as the keys left it
         Tutor t{rig.rt, rig.shared, {}};
-        EXPECT_THROW(tutor::enterName(t), ScriptEnd) << c.what;
+        tutor::enterName(t);
         EXPECT_EQ(rig.text(11, 30, 20), c.field) << c.what;
         EXPECT_EQ(rig.rt.cursorRow(), 11) << c.what;
         EXPECT_EQ(rig.rt.cursorCol(), c.cursorCol) << c.what;
@@ -97,6 +99,9 @@ TEST(NameEntry, EndsWithANameOrNone) {
         {{'A', 'n', 'n', ' ', 'L', 'e', 'e', '\r'}, "Ann Lee"},
         {{'A', kKeyBackspace, '\r'}, "none"},
         {{'n', 'o', 'n', 'e', '\r'}, "none"},
+        // Trailing blanks are dropped when the file is read back, so they go now.
+        {{'A', 'n', 'n', ' ', ' ', '\r'}, "Ann"},
+        {{'n', 'o', 'n', 'e', ' ', '\r'}, "none"},
     };
     for (const Case& c : cases) {
         Rig rig;
@@ -230,7 +235,7 @@ TEST(History, FaultsKeepWhatWasReadAndFallBack) {
         EXPECT_EQ(s.flags[kHistoryLoadedSlot], 1) << c.what;
         for (int i = 1; i <= 110; ++i) {
             int16_t want = i <= c.lastProgress ? static_cast<int16_t>(i) : 0;
-            if (i >= 95 && i <= 98 && want == 0) want = 1;
+            if (i >= 95 && i <= 98) want = i <= c.lastProgress ? static_cast<int16_t>(i - 93) : 1;
             EXPECT_EQ(s.progress[i], want) << c.what << " progress " << i;
         }
         for (int i = 1; i <= 250; ++i) {
@@ -238,6 +243,27 @@ TEST(History, FaultsKeepWhatWasReadAndFallBack) {
             const int16_t want = i <= c.lastFlag ? static_cast<int16_t>(i % 2 ? -i : i) : 0;
             EXPECT_EQ(s.flags[i], want) << c.what << " flags " << i;
         }
+    }
+}
+
+// Every screen then agrees on the pointers, the status report among them, which is
+// shown before any category menu is opened.
+TEST(History, LessonPointersOutsideTheCourseAreTakenAsItsNearestEnd) {
+    struct Case {
+        int16_t stored[4];
+        int16_t kept[4];
+    } cases[] = {
+        {{30, 500, 11, 18}, {24, 12, 11, 18}},
+        {{-3, 0, 1, 32767}, {1, 1, 1, 18}},
+    };
+    for (const Case& c : cases) {
+        Rig rig;
+        SharedState stored = markedState();
+        for (int k = 1; k <= 4; ++k) lessonPointer(stored, k) = c.stored[k - 1];
+        writeFile(rig.historyFile(), tutor::historyText(stored));
+        Tutor t{rig.rt, rig.shared, {}};
+        tutor::loadHistory(t);
+        for (int k = 1; k <= 4; ++k) EXPECT_EQ(lessonPointer(rig.shared, k), c.kept[k - 1]) << c.stored[k - 1];
     }
 }
 
@@ -255,7 +281,8 @@ TEST(History, NoNameWritesNoFile) {
         std::vector<int> keys;
     };
     const std::vector<Case> cases = {
-        {"Return", {'\r'}}, {"blank", {' '}}, {"Esc", {kKeyEsc}}, {"typed none", {'n', 'o', 'n', 'e', '\r'}}};
+        {"Return", {'\r'}}, {"blank", {' '}}, {"Esc", {kKeyEsc}}, {"typed none", {'n', 'o', 'n', 'e', '\r'}},
+        {"typed none and a blank", {'n', 'o', 'n', 'e', ' ', '\r'}}};
     for (const Case& c : cases) {
         Rig rig;
         for (const int k : c.keys) rig.console.key(k, 0.2);
@@ -399,6 +426,14 @@ TEST(SaveOnSignal, ASignalOnTheMenuSavesTheHistory) {
     ASSERT_TRUE(text);
     EXPECT_EQ(crlfLines(*text).size(), 361u);
     EXPECT_EQ(text->substr(0, 5), "Ann\r\n");
+}
+
+// No name has been given until the entry ends, so nothing half-typed is kept.
+TEST(SaveOnSignal, ASignalDuringTheNameEntrySavesNothing) {
+    Rig rig;
+    rig.console.type("Bo", 0.2).signal(SIGINT, 0.2);
+    EXPECT_TRUE(rig.run());
+    EXPECT_FALSE(std::filesystem::exists(rig.historyFile()));
 }
 
 // Exit clears the history-loaded slot before it flushes the keys; a signal read by

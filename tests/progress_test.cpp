@@ -6,6 +6,7 @@
 
 #include "common/key_graph.hpp"
 #include "common/progress.hpp"
+#include "common/report_rows.hpp"
 #include "tests/harness.hpp"
 #include "tests/screen_asserts.hpp"
 
@@ -69,6 +70,28 @@ TEST(Progress, LessonsCompletedAndTheEndOfTheCourse) {
     EXPECT_TRUE(courseCompleted(s, kPunctuation));
     EXPECT_EQ(lessonsCompleted(s, kNumberKeys), 9);
     EXPECT_FALSE(courseCompleted(s, kNumberKeys));
+}
+
+// A category report's result columns at the row CHARTS gives them; a best speed whose
+// accuracy is 0 shows dashes, not the speed.
+TEST(ReportRows, ResultColumnsFiguresAndDashes) {
+    struct Case {
+        ResultFigures f;
+        std::string shown;  // columns 37 to 63: best (to 51), then current
+    };
+    const Case cases[] = {
+        {{31, 97, 27, 92}, std::string(" 31 wpm  97%   ") + " 27 wpm  92%"},
+        {{45, 0, 0, 0}, std::string(" --      --    ") + " --      -- "},
+        {{100, 100, -3, 0}, std::string("100 wpm 100%   ") + " --      -- "},
+    };
+    for (const Case& c : cases) {
+        test::Rig rig;
+        writeResultColumns(rig.rt, 10, c.f);
+        EXPECT_EQ(rig.text(10, 37, static_cast<int>(c.shown.size())), c.shown) << c.f.bestSpeed;
+    }
+    EXPECT_EQ(classCountText(0), "--");
+    EXPECT_EQ(classCountText(7), " 7");
+    EXPECT_EQ(classCountText(26), "26");
 }
 
 // CHARTS' progress graph: label line on row 17, labelled bottom line on 18, bars from 16 up.

@@ -343,19 +343,109 @@ const std::string& entry(const Loaded& data, int index) {
     return index >= 1 && index <= static_cast<int>(data.file.words.size()) ? data.file.words[static_cast<size_t>(index - 1)] : none;
 }
 
-// The sequential key presentation of attempts 1 and 2: it must stay inside the
-// presentation entries, the entry that ends the second line included.
-bool fillsTwoLines(const Category& cat, const Loaded& data, const Layout& l, int r) {
+// Blanks written after a presentation entry: the colon lesson of the punctuation
+// gives its greetings and headings two.
+int blanksAfter(const Category& cat, int r, const std::string& e) {
+    return cat.number == 2 && r == 8 && !e.empty() && e.back() == ':' ? 2 : 1;
+}
+
+// A key presentation line of fewer keystrokes never counts, however well it is typed.
+constexpr int kFewestKeystrokes = 30;
+
+struct PresentationLine {
+    int keystrokes = 0;  // the line without the blanks after its last entry
+    std::string text;
+};
+
+// The sequential key presentation of attempts 1 and 2, from the row's first
+// presentation entry; `next` is left at the entry that would open a third line.
+std::array<PresentationLine, 2> sequentialLines(const Category& cat, const Loaded& data, const Layout& l, int r,
+                                                int& next) {
+    std::array<PresentationLine, 2> lines;
     int p = l.keyEntry + 2;
-    for (int line = 0; line < 2; ++line) {
+    for (PresentationLine& line : lines) {
         int used = 0;
+        int trail = 0;
         while (p <= l.lastPresentation && static_cast<int>(entry(data, p).size()) + used <= kPresentationWidth) {
             const std::string& e = entry(data, p);
-            used += static_cast<int>(e.size()) + 1 + (cat.number == 2 && r == 8 && !e.empty() && e.back() == ':' ? 1 : 0);
+            trail = blanksAfter(cat, r, e);
+            used += static_cast<int>(e.size()) + trail;
+            line.text += (line.text.empty() ? "" : " ") + e;
             ++p;
         }
+        line.keystrokes = used - trail;
     }
-    return p <= l.lastPresentation;
+    next = p;
+    return lines;
+}
+
+// The sequential presentation must stay inside the presentation entries, the entry
+// that ends the second line included.
+bool fillsTwoLines(const Category& cat, const Loaded& data, const Layout& l, int r) {
+    int next = 0;
+    sequentialLines(cat, data, l, r, next);
+    return next <= l.lastPresentation;
+}
+
+// The random key presentation of attempt 3 on draws entries from all but the first
+// presentation entry and ends at the first one drawn that does not fit. Of every line
+// it can build, the one with the fewest keystrokes (a search over the columns used).
+PresentationLine shortestRandomLine(const Category& cat, const Loaded& data, const Layout& l, int r) {
+    const int first = l.keyEntry + 3;
+    int longest = 0;
+    for (int e = first; e <= l.lastPresentation; ++e) longest = std::max(longest, static_cast<int>(entry(data, e).size()));
+    struct State {
+        bool reached = false;
+        int from = -1;  // the state before it, as used * 3 + trail
+        int added = 0;  // the entry that led here
+    };
+    constexpr int kTrails = 3;
+    std::vector<State> states(static_cast<size_t>((kPresentationWidth + kTrails) * kTrails));
+    auto at = [&](int used, int trail) -> State& { return states[static_cast<size_t>(used * kTrails + trail)]; };
+    std::vector<std::pair<int, int>> todo{{0, 0}};
+    at(0, 0).reached = true;
+    while (!todo.empty()) {
+        const auto [used, trail] = todo.back();
+        todo.pop_back();
+        for (int e = first; e <= l.lastPresentation; ++e) {
+            const std::string& text = entry(data, e);
+            if (used + static_cast<int>(text.size()) > kPresentationWidth) continue;
+            const int blanks = blanksAfter(cat, r, text);
+            const int nextUsed = used + static_cast<int>(text.size()) + blanks;
+            State& next = at(nextUsed, blanks);
+            if (next.reached) continue;
+            next = {true, used * kTrails + trail, e};
+            todo.emplace_back(nextUsed, blanks);
+        }
+    }
+    PresentationLine best{kPresentationWidth + 1, ""};
+    int bestState = -1;
+    for (int used = 1; used < kPresentationWidth + kTrails; ++used)
+        for (int trail = 1; trail < kTrails; ++trail)
+            if (at(used, trail).reached && used + longest > kPresentationWidth && used - trail < best.keystrokes) {
+                best.keystrokes = used - trail;
+                bestState = used * kTrails + trail;
+            }
+    std::vector<std::string> words;
+    for (int st = bestState; st > 0; st = states[static_cast<size_t>(st)].from)
+        words.push_back(entry(data, states[static_cast<size_t>(st)].added));
+    for (auto w = words.rbegin(); w != words.rend(); ++w) best.text += (best.text.empty() ? "" : " ") + *w;
+    return best;
+}
+
+void checkPresentationLines(const Category& cat, const Loaded& data, const Layout& l, int r, Report& report) {
+    const auto tooShort = [&](const PresentationLine& line, const std::string& which) {
+        report.add(rowOnly(cat.file, r), which + " key presentation \"" + line.text + "\" has " +
+                                             std::to_string(line.keystrokes) + " keystrokes, fewer than " +
+                                             std::to_string(kFewestKeystrokes) + ": it can never count");
+    };
+    int next = 0;
+    const auto lines = sequentialLines(cat, data, l, r, next);
+    for (size_t i = 0; i < lines.size(); ++i)
+        if (lines[i].keystrokes < kFewestKeystrokes) tooShort(lines[i], i == 0 ? "the first" : "the second");
+    if (l.lastPresentation < l.keyEntry + 3) return;
+    const PresentationLine shortest = shortestRandomLine(cat, data, l, r);
+    if (shortest.keystrokes < kFewestKeystrokes) tooShort(shortest, "a random");
 }
 
 void checkKeysOfRows(const Category& cat, const Loaded& data, const std::vector<Layout>& rows, Report& report,
@@ -416,6 +506,7 @@ void checkLessonTexts(const Category& cat, const Loaded& data, const std::vector
         const int practiceWidth = drillRow ? cat.drillWidth : cat.practiceWidth;
         if (!drillRow && !fillsTwoLines(cat, data, l, r))
             report.add(rowOnly(cat.file, r), "the presentation entries do not fill two lines of 38 columns");
+        if (!drillRow) checkPresentationLines(cat, data, l, r, report);
         int stressed = 0;
         for (int e = l.keyEntry + 2; e <= l.lastPractice; ++e) {
             const std::string& text = entry(data, e);

@@ -7,7 +7,7 @@ middle-finger and index reaches of the top row, then the home-row stretches and
 the bottom row, and last the little-finger keys Q and Z.
 """
 from course_keyboard import KEYS
-from course_wordfile import Lesson, fills_two_lines
+from course_wordfile import FEWEST_KEYSTROKES, Lesson, fills_two_lines, shortest_random_line
 import course_words
 
 ORDER = "AJKLEIRUTOGHNCMWYPVBXQZ"
@@ -103,6 +103,7 @@ def lesson(rng, dictionary, number):
     else:
         practice = course_words.stressed(rng, with_key, without, count, 0.65)
     assert fills_two_lines(pres), key
+    assert shortest_random_line(pres) >= FEWEST_KEYSTROKES, key
     return Lesson(key, second_key(key), pres, practice)
 
 

@@ -9,7 +9,7 @@ every digit learned so far, so that the drills and the game, which use rows 5 to
 taught before this category.
 """
 from course_keyboard import KEYS, second_key
-from course_wordfile import Lesson, fills_two_lines
+from course_wordfile import FEWEST_KEYSTROKES, Lesson, fills_two_lines, shortest_random_line
 import course_words
 
 ORDER = "4756382910"
@@ -91,6 +91,7 @@ def lesson(rng, number_of_lesson):
         practice.append(text)
     pres = presentation(digit, second_key(digit), taught)
     assert fills_two_lines(pres), digit
+    assert shortest_random_line(pres) >= FEWEST_KEYSTROKES, digit
     assert KEYS[digit].screen_row == 12
     return Lesson(digit, second_key(digit), pres, practice)
 

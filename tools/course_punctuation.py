@@ -7,7 +7,7 @@ them in place of the word lessons 1, 2, 5, 6, 8 and 9; the drills may use every
 mark of the category.
 """
 from course_keyboard import second_key
-from course_wordfile import Lesson, fills_two_lines
+from course_wordfile import FEWEST_KEYSTROKES, Lesson, fills_two_lines, shortest_random_line
 import course_sentences as s
 import course_words
 
@@ -53,21 +53,21 @@ def shift_right(rng, words):
 def period(rng, taken):
     pres = ["l.l", ".l.", "ll.", "l.l.", "Go.", "No.", "Yes.", "Sit.", "Run.", "Stop.",
             "I see.", "We did.", "Not yet.", "It is.", "So do I.", "Me too.",
-            "He ran.", "Come in.", "Thank you.", "All done.", "Wait here.", "Go on."]
+            "He ran.", "Come in.", "Thanks.", "All set.", "Wait.", "Go on."]
     return Lesson(".", second_key("."), pres, sentences(rng, s.full_stop, 48, LESSON_WIDTH, taken))
 
 
 def comma(rng, taken):
     pres = ["k,k", ",k,", "kk,", "k,k,", "yes,", "no,", "well,", "so,", "oh,",
-            "now,", "red, blue", "one, two", "you, me", "cats, dogs", "here, there",
-            "first, last", "Yes, sir.", "No, thanks.", "Well, then.", "Oh, dear."]
+            "now,", "red, tan", "one, two", "you, me", "cat, dog", "up, down",
+            "hot, wet", "Yes, sir", "No, sir.", "Oh, no.", "Oh, dear"]
     return Lesson(",", second_key(","), pres, sentences(rng, s.comma, 52, LESSON_WIDTH, taken))
 
 
 def semicolon(rng, words):
     pres = [";;;", "a;a", ";a;", "aa;", "a;a;", "yes;", "no;", "so;", "then;",
             "now;", "here;", "done;", "late;", "first;", "last;", "Yes; no.",
-            "Go; stop.", "Hot; cold.", "Up; down.", "Wet; dry.", "Sit; stay."]
+            "Go; run.", "In; out.", "Up; down", "Wet; dry", "Sit; go."]
     marked = [w + ";" for w in course_words.pick(rng, [w for w in words if len(w) <= 6], 48)]
     plain = course_words.pick(rng, capitals(words, True) + capitals(words, False), 30)
     return Lesson(";", second_key(";"), pres, course_words.stressed(rng, marked, plain, 60, 0.7))
@@ -92,37 +92,37 @@ def apostrophe(rng, dictionary):
 
 def quote(rng, taken):
     pres = ['";"', '"a"', '"no"', '"yes"', '";";"', '"Go"', '"Hi"', '"Stop"',
-            '"Oh dear"', '"Oh no"', '"Wait."', '"Sit."', '"I see."',
-            'a "b" c', '"We won."', '"Not yet."', '"Come in."', '"Thank you."',
-            '"All done."', '"Read it."']
+            '"Oh my"', '"Oh no"', '"Wait."', '"Sit."', '"I see."',
+            'a "b" c', '"We won"', '"No way"', '"Enter"', '"Thanks"',
+            '"Done."', '"Read."']
     return Lesson('"', second_key('"'), pres, sentences(rng, s.quotation, 56, LESSON_WIDTH, taken))
 
 
 def colon(rng, taken):
     pres = [";:;", ":;:", "::", ";:;:", "Note:", "To:", "From:", "Re:", "Date:",
-            "Dear Sir:", "Subject:", "Warning:", "Tip:", "Menu:", "Time:",
-            "Place:", "Dear Madam:", "Cast:", "Items:", "Answer:"]
+            "Sir:", "Topic:", "Alert:", "Tip:", "Menu:", "Time:",
+            "Place:", "Madam:", "Cast:", "Items:", "Answer:"]
     return Lesson(":", second_key(":"), pres, sentences(rng, s.colon, 56, LESSON_WIDTH, taken))
 
 
 def slash(rng):
     pres = [";/;", "/;/", "//", ";/;/", "a/b", "and/or", "he/she", "yes/no",
-            "on/off", "in/out", "up/down", "his/her", "true/false", "either/or",
-            "read/write", "hot/cold", "left/right", "day/night", "to/from"]
+            "on/off", "in/out", "up/down", "his/her", "win/lose", "now/then",
+            "buy/sell", "hot/cold", "go/stop", "am/pm", "to/from"]
     return Lesson("/", second_key("/"), pres, course_words.pick(rng, s.PAIRS, 56))
 
 
 def question(rng, taken):
     pres = [";?;", "?;?", "??", ";?;?", "Who?", "Why?", "How?", "What?", "Where?",
             "When?", "Is it?", "Yes?", "Really?", "Are you?", "Can we?", "May I?",
-            "Which one?", "Ready?", "Now?", "Why not?"]
+            "Whose?", "Ready?", "Now?", "Why not?"]
     return Lesson("?", second_key("?"), pres, sentences(rng, s.question, 60, LESSON_WIDTH, taken))
 
 
 def exclamation(rng, taken):
     pres = ["a!a", "!a!", "aa!", "a!a!", "Oh!", "Wow!", "Yes!", "No!", "Stop!",
-            "Help!", "Go!", "Run!", "Ouch!", "Hurry!", "Look!", "Well done!",
-            "Not now!", "Come here!", "Good luck!", "At last!"]
+            "Help!", "Go!", "Run!", "Ouch!", "Hurry!", "Look!", "Bravo!",
+            "Not now!", "Come on!", "Go on!", "At last!"]
     return Lesson("!", second_key("!"), pres, sentences(rng, s.exclamation, 60, LESSON_WIDTH, taken))
 
 
@@ -148,4 +148,5 @@ def lessons(rng, dictionary):
     for number, row in enumerate(rows[:11], start=1):
         extra = (lambda e: e.endswith(":")) if number == 8 else (lambda e: False)
         assert fills_two_lines(row.presentation, 38, extra), row.key
+        assert shortest_random_line(row.presentation, 38, extra) >= FEWEST_KEYSTROKES, row.key
     return rows

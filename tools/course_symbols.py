@@ -7,7 +7,7 @@ marks are taught before this category and may appear anywhere, except the comma,
 which the word file cannot hold here.  Lines in the symbols box are 38 columns.
 """
 from course_keyboard import second_key
-from course_wordfile import Lesson, fills_two_lines
+from course_wordfile import FEWEST_KEYSTROKES, Lesson, fills_two_lines, shortest_random_line
 import course_sentences
 
 WIDTH = 38
@@ -223,7 +223,7 @@ PRESENTATION = {
     "()": ["l9l", "l(l", ";0;", ";);", "()", "(l)", "(;)", "(a)", "(b)", "(1)", "(2)",
            "(x)", "f(x)", "(yes)", "(no)", "(9)", "(0)", "(ok)"],
     "-": [";-;", "--", ";--;", "-;-", "-1", "-5", "a-b", "x-ray", "e-mail", "T-shirt",
-          "one-way", "3-4", "10-12", "9-5", "-9", "well-known"],
+          "one-way", "3-4", "10-12", "9-5", "-9", "x-axis"],
     "=": [";=;", "==", ";==;", "=;=", "x=1", "a=b", "y = 2", "n = 0", "1 = 1", "x == y",
           "k=3", "i = 0", "b = 9", "c = 7", "z = 4"],
     "+": [";+;", "++", ";++;", "+;+", "1+1", "2+2", "a+b", "+1", "x + y", "3 + 4",
@@ -235,7 +235,7 @@ PRESENTATION = {
     "^": ["j6j", "j^j", "^^^", "j^^j", "^j^", "2^2", "x^2", "a^b", "10^3", "e^x", "^C",
           "n^2", "3^3", "y^4", "2^8"],
     "@": ["s2s", "s@s", "@@@", "s@@s", "@s@", "@home", "a@b", "@noon", "5 @ $1", "@me",
-          "me@example.com", "@all", "@work", "x@y", "@you"],
+          "a@b.com", "@all", "@work", "x@y", "@you"],
     "[]": [";[;", ";];", "[]", "[;]", "[a]", "[1]", "[x]", "a[i]", "[0]", "b[2]", "[ok]",
            "[9]", "x[n]", "[sic]", "[no]", "[yes]"],
     "{}": [";{;", ";};", "{}", "{;}", "{a}", "{1}", "{x}", "{ }", "{0}", "{ok}", "{9}",
@@ -271,8 +271,9 @@ def lesson(rng, number):
     while not fills_two_lines(pres):
         # top the hand-made groups up with short pieces of the lesson's own kind
         piece = MAKERS[number - 1](parts)
-        if len(piece) <= 9 and piece not in pres:
+        if len(piece) <= 8 and piece not in pres:
             pres.append(piece)
+    assert shortest_random_line(pres) >= FEWEST_KEYSTROKES, key
     return Lesson(key, second_key(key[0]), pres, practice)
 
 

@@ -7,6 +7,9 @@ is column 2), then the practice words (the last one is column 3).
 """
 from dataclasses import dataclass, field
 
+# A key presentation line of fewer keystrokes never counts, however well it is typed.
+FEWEST_KEYSTROKES = 30
+
 
 @dataclass
 class Lesson:
@@ -59,3 +62,23 @@ def fills_two_lines(presentation, width=38, extra_blank=lambda e: False):
     p = fill_line(presentation, 0, width, extra_blank)
     p = fill_line(presentation, p, width, extra_blank)
     return p < len(presentation)
+
+
+def shortest_random_line(presentation, width=38, extra_blank=lambda e: False):
+    """The fewest keystrokes a random key presentation (attempt 3 on) can have: it
+    writes entries drawn from all but the first, each with its blank, and ends at
+    the first one drawn that no longer fits; its last blank is not typed."""
+    pool = presentation[1:]
+    longest = max(len(e) for e in pool)
+    # (columns used, blanks after the last entry) of every line that can be built
+    reached, todo = set(), [(0, 0)]
+    while todo:
+        used, trail = todo.pop()
+        for e in pool:
+            if used + len(e) <= width:
+                blanks = 1 + (1 if extra_blank(e) else 0)
+                state = (used + len(e) + blanks, blanks)
+                if state not in reached:
+                    reached.add(state)
+                    todo.append(state)
+    return min(used - trail for used, trail in reached if used + longest > width)

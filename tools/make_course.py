@@ -19,7 +19,6 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
-import copy  # noqa: E402
 import random  # noqa: E402
 
 import course_alphabet  # noqa: E402
@@ -56,16 +55,6 @@ def course_files():
     return files, lessons
 
 
-def broken_copy(files, lessons):
-    """The files once more with one rule broken, for the checker's own test: the
-    third alphabet lesson (K) gets a practice word with the untaught letter z."""
-    broken = dict(files)
-    alphabet = copy.deepcopy(lessons["ALP.TT"])
-    alphabet[2].practice[5] = "zeal"
-    broken["ALP.TT"] = word_file_lines(alphabet)
-    return broken
-
-
 def write_all(directory, files):
     os.makedirs(directory, exist_ok=True)
     for name, lines in files.items():
@@ -77,9 +66,6 @@ def main():
     directory = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
     files, lessons = course_files()
     write_all(directory, files)
-    if len(sys.argv) <= 1:
-        write_all(os.path.join(root, "tests", "fixtures", "broken_data"),
-                  broken_copy(files, lessons))
     for name, _ in WORD_FILES:
         rows = lessons[name]
         print("%s: %s" % (name, " ".join(row.key for row in rows)))

@@ -12,8 +12,6 @@ namespace vk::tutor {
 
 namespace {
 
-enum class MenuStep { NextKey, Redraw, Leave };
-
 int lessonCount(const Tutor& t) { return kLessonsPerCategory[t.run.category.number]; }
 int16_t pointerOf(const Tutor& t) { return lessonPointer(t.s, t.run.category.number); }
 
@@ -166,7 +164,7 @@ bool isStartKey(int key) { return key == '1' || key == '2'; }
 // Draws the menu with its report and prompt; a key typed meanwhile may leave at once.
 MenuStep drawFullMenu(Tutor& t, TutorScreen& next) {
     drawMenu(t);
-    const int key = t.rt.inkey();
+    const int key = t.rt.typeAheadKey();
     if (key == kKeyEsc || isStartKey(key)) return handleKey(t, key, next);
     flushKeys(t.rt);
     showCategoryReport(t);
@@ -192,7 +190,7 @@ TutorScreen categoryMenu(Tutor& t, bool afterLoad) {
     if (pending == "1" || pending == "2") {
         if (handleKey(t, pending[0], next) == MenuStep::Leave) return next;
     }
-    const int early = t.rt.inkey();
+    const int early = t.rt.typeAheadKey();
     if (early == kKeyEsc || isStartKey(early)) {
         if (handleKey(t, early, next) == MenuStep::Leave) return next;
     }

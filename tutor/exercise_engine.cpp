@@ -57,8 +57,10 @@ bool twoBlankLines(const ExerciseState& ex) {
 // keys are typed past the right edge of the screen.
 constexpr int kLineEndRows = static_cast<int>(std::tuple_size_v<decltype(ExerciseState::lineEndColumns)>);
 bool hasLineEnd(int row) { return row >= 0 && row < kLineEndRows; }
-void setLineEnd(ExerciseState& ex, int row, int col) {
-    if (hasLineEnd(row)) ex.lineEndColumns[static_cast<size_t>(row)] = static_cast<int16_t>(col);
+void setLineEnd(ExerciseState& ex, int row, int col, bool byReturn) {
+    if (!hasLineEnd(row)) return;
+    ex.lineEndColumns[static_cast<size_t>(row)] = static_cast<int16_t>(col);
+    ex.lineLeftByReturn[static_cast<size_t>(row)] = byReturn;
 }
 
 void readyForKey(Tutor& t) { t.run.ex.keyIntervalStart = t.rt.clock(); }
@@ -127,7 +129,7 @@ bool echoAndWrap(Tutor& t, int code) {
         return false;
     }
     if (blankText(t.rt, r, c)) {
-        setLineEnd(t.run.ex, r, c + 1);
+        setLineEnd(t.run.ex, r, c + 1, false);
         writeEcho(t, code);
         startLine(t, r + 3);
         readyForKey(t);
@@ -150,17 +152,17 @@ bool typedKey(Tutor& t, int code) {
 
 // --- control keys ------------------------------------------------------------
 
-// RETURN charges the untyped rest of the line and goes to the next line; on the last
-// line it ends the exercise.
+// RETURN charges the untyped rest of the line, the character under the cursor with it,
+// and goes to the next line; on the last line it ends the exercise.
 bool returnKey(Tutor& t) {
     ExerciseState& ex = t.run.ex;
     const int r = t.rt.cursorRow();
     const int c = t.rt.cursorCol();
     if (c > 40) ++ex.returnUses;
-    for (int x = c + 1; x <= kCols && text(t.rt, r, x) != kFrameSide; ++x)
+    for (int x = c; x <= kCols && text(t.rt, r, x) != kFrameSide; ++x)
         if (!blankText(t.rt, r, x)) ++ex.errorCount;
     if (t.rt.charAt(r + 2, t.run.box.leftMargin) == kBlank) return true;
-    setLineEnd(ex, r, c + 1);
+    setLineEnd(ex, r, c, true);
     startLine(t, r + 3);
     readyForKey(t);
     return false;
@@ -191,6 +193,13 @@ void backspaceKey(Tutor& t) {
         if (!hasLineEnd(r)) return;
         c = ex.lineEndColumns[static_cast<size_t>(r)];
         t.rt.locate(r, c, true);
+        // Back where RETURN was pressed, the line is open again as it was; the keys
+        // RETURN charged stay charged.
+        if (ex.lineLeftByReturn[static_cast<size_t>(r)]) {
+            ex.lineLeftByReturn[static_cast<size_t>(r)] = false;
+            readyForKey(t);
+            return;
+        }
     }
     erase(t, r, c);
     readyForKey(t);

@@ -132,7 +132,7 @@ int nextCycleRow(const Tutor& t, int p) {
 }
 
 // The rating slot of a row's key, or -1 when the key entry names no rated key.
-int ratingSlot(const SharedState& s, int category, int row) {
+int rowRatingSlot(const SharedState& s, int category, int row) {
     if (category == kPunctuation && row == 12) return kLeftShiftSlot;
     if (category == kPunctuation && row == 13) return kRightShiftSlot;
     const std::string& entry = keyEntry(s, row);
@@ -152,7 +152,7 @@ int scanBand(Tutor& t, int level, int count) {
     const int last = punctuation ? kLastPunctuationLesson : lessonRows(t.s);
     for (int i = first; i <= last && count <= 4; ++i) {
         const int row = drillSourceRow(category, i);
-        const int slot = ratingSlot(t.s, category, row);
+        const int slot = rowRatingSlot(t.s, category, row);
         if (slot < 0 || t.s.flags[slot] > 5 * level) continue;
         t.run.drill.focus[count] = FocusSlot{keyEntry(t.s, row), static_cast<int16_t>(row)};
         ++count;

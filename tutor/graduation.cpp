@@ -90,9 +90,10 @@ void writeChoices(Tutor& t) {
     rt.printAt(15, 43, "Return to menu.");
 }
 
-void writeSelect(Runtime& rt, const SharedState& s) {
+void writeSelect(Runtime& rt, const SharedState& s, bool cutShort) {
     rt.printAt(kPromptRow, kTextColumn, "   select ");
-    if (soundOn(s)) {
+    // A build-up cut short by a key ends silently, these two tones with it.
+    if (soundOn(s) && !cutShort) {
         rt.tone(100, 2);
         rt.tone(100, 2);
         pause(rt, 0.1);
@@ -162,7 +163,7 @@ TutorScreen showGraduation(Tutor& t) {
     graduationStep(t, false);
     writeCongratulations(t.rt, t.s);
     writeChoices(t);
-    writeSelect(t.rt, t.s);
+    writeSelect(t.rt, t.s, t.run.skipPauses);
     writeExplanation(t);
     return answerPrompt(t);
 }

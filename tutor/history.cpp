@@ -3,6 +3,7 @@
 // was read before a fault stays and the rest is made usable.
 #include "tutor/history.hpp"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 
@@ -44,10 +45,14 @@ bool readHistory(SharedState& s, FieldReader& reader) {
     return true;
 }
 
+// A pointer outside its course, from a damaged file, is taken as the course's nearest
+// end here, at the load, so that every screen (the status report first) agrees on it.
 void makeUsable(SharedState& s) {
     if (s.userName.empty()) s.userName = "none";
-    for (int c = 1; c <= 4; ++c)
-        if (lessonPointer(s, c) == 0) lessonPointer(s, c) = 1;
+    for (int c = 1; c <= 4; ++c) {
+        const auto last = static_cast<int16_t>(kLessonsPerCategory[c] + 1);
+        lessonPointer(s, c) = std::clamp(lessonPointer(s, c), int16_t{1}, last);
+    }
 }
 
 void writeHistoryFile(Runtime& rt, const std::string& content) {

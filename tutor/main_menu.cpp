@@ -147,7 +147,7 @@ TutorScreen keyLoop(Tutor& t) {
 
 TutorScreen mainMenuEntry(Tutor& t) {
     t.run.menuHelpShown = 0;
-    t.run.typeAheadKey = t.rt.inkey();
+    t.run.typeAheadKey = t.rt.typeAheadKey();
     if (t.run.typeAheadKey == kKeyEsc) return TutorScreen::Exit;
     if (t.run.typeAheadKey >= '1' && t.run.typeAheadKey <= '5') return mainMenuKey(t);
     flushKeys(t.rt);

@@ -55,18 +55,23 @@ bool ignoredInName(int key) { return key < ' ' || key > 'z' || key == ',' || key
 
 void enterName(Tutor& t) {
     Runtime& rt = t.rt;
-    std::string& name = t.s.userName;
-    name.clear();
+    // The name is built apart and given only when the entry ends: a signal meanwhile
+    // ends the system with no name, so nothing half-typed is saved.
+    t.s.userName.clear();
+    std::string name;
     drawNameScreen(t.rt);
     openField(t.rt);
     for (;;) {
         const int key = rt.waitKey();
         if (key == kKeyEsc || (key == ' ' && name.empty())) {
-            name = "none";
+            t.s.userName = "none";
             return;
         }
         if (key == kKeyReturn) {
-            if (name.empty()) name = "none";
+            // The history reader drops trailing blanks, so a name keeps none of them: what
+            // is written then reads back as the same name, and "none " stays no name.
+            while (!name.empty() && name.back() == ' ') name.pop_back();
+            t.s.userName = name.empty() ? "none" : name;
             return;
         }
         if (key == kKeyBackspace && name.size() >= 2) {

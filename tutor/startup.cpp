@@ -38,7 +38,7 @@ void restoreConsole(Runtime& rt) {
 }  // namespace
 
 TutorScreen startUp(Tutor& t) {
-    t.run.typeAheadKey = t.rt.inkey();
+    t.run.typeAheadKey = t.rt.typeAheadKey();
     if (t.run.typeAheadKey == kKeyEsc) return TutorScreen::Exit;
 
     if (t.s.flags[kHistoryLoadedSlot] == 0) firstStart(t);

@@ -4,6 +4,9 @@
 
 namespace vk::tutor {
 
+// What a key did to a trainer menu: stay in its key loop, draw the menu anew, or leave.
+enum class MenuStep { NextKey, Redraw, Leave };
+
 TutorScreen trainerMenu(Tutor& t);
 TutorScreen categoryMenu(Tutor& t, bool afterLoad);
 TutorScreen runLessonFlow(Tutor& t);

@@ -12,9 +12,6 @@ namespace vk::tutor {
 
 namespace {
 
-// What a key did to the menu: stay in its key loop, draw the menu anew, or leave.
-enum class MenuStep { NextKey, Restart, Leave };
-
 const char* optionFiveText(const Tutor& t) {
     return t.run.trainerShowsStatus == 0 ? "5. Display the Status Report    "
                                          : "5. Display the Performance Graph";
@@ -111,7 +108,7 @@ MenuStep pickCategory(Tutor& t, int key, TutorScreen& next) {
     loadWordFile(t);
     if (t.s.flags[kLoadedCategorySlot] == 0) {
         flushKeys(t.rt);
-        return MenuStep::Restart;
+        return MenuStep::Redraw;
     }
     next = TutorScreen::CategoryAfterLoad;
     return MenuStep::Leave;
@@ -121,7 +118,7 @@ MenuStep toggleDisplay(Tutor& t) {
     t.run.trainerShowsStatus = 1 - t.run.trainerShowsStatus;
     if (t.run.trainerHelpShown == 1) {
         t.run.trainerHelpShown = 0;
-        return MenuStep::Restart;
+        return MenuStep::Redraw;
     }
     drawLowerDisplay(t);
     t.rt.printAt(8, 22, optionFiveText(t));
@@ -132,7 +129,7 @@ MenuStep toggleDisplay(Tutor& t) {
 MenuStep handleKey(Tutor& t, int key, TutorScreen& next) {
     if (key == '5') return toggleDisplay(t);
     if (key == kKeyEsc || key == kKeyF1) {
-        if (t.run.trainerHelpShown == 1) return MenuStep::Restart;
+        if (t.run.trainerHelpShown == 1) return MenuStep::Redraw;
         if (key == kKeyF1) {
             showTrainerHelp(t);
             prompt(t);
@@ -159,7 +156,7 @@ MenuStep handleKey(Tutor& t, int key, TutorScreen& next) {
 // A key read without waiting while the menu is prepared: Esc leaves, a valid choice
 // is acted on at once. Returns false when the key was not one of those.
 bool typeAhead(Tutor& t, MenuStep& step, TutorScreen& next) {
-    const int key = t.rt.inkey();
+    const int key = t.rt.typeAheadKey();
     if (key == kKeyEsc) {
         next = TutorScreen::MainMenuEntry;
         step = MenuStep::Leave;
@@ -180,20 +177,20 @@ TutorScreen trainerMenu(Tutor& t) {
         // A "5" typed before anything is drawn only switches the display that the
         // menu is about to show; drawing the display alone over the previous screen
         // would leave that screen's remains around it.
-        const int early = t.rt.inkey();
+        const int early = t.rt.typeAheadKey();
         if (early == kKeyEsc) return TutorScreen::MainMenuEntry;
         if (early == '5') {
             t.run.trainerShowsStatus = 1 - t.run.trainerShowsStatus;
         } else if (isValidChoice(t.s, early)) {
             step = handleKey(t, early, next);
             if (step == MenuStep::Leave) return next;
-            if (step == MenuStep::Restart) continue;
+            if (step == MenuStep::Redraw) continue;
         }
         flushKeys(t.rt);
         drawMenu(t);
         if (typeAhead(t, step, next)) {
             if (step == MenuStep::Leave) return next;
-            if (step == MenuStep::Restart) continue;
+            if (step == MenuStep::Redraw) continue;
         } else {
             flushKeys(t.rt);
             drawLowerDisplay(t);

@@ -17,7 +17,8 @@ CategoryDescriptor categoryDescriptor(int category) {
 
 namespace {
 
-// Steps 1 to 3 of the start-up: block cursor, colours, soft keys, fresh per-run flags.
+// The start-up's console: hidden block cursor, colour 15 on 0. F1 and F2 need no set-up
+// (the key decoder gives them as 127 and 126), and runTutor builds a fresh run record.
 void prepareConsole(Runtime& rt) {
     rt.cursorVisible(false);
     rt.cursorShape(0, 13);

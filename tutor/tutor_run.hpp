@@ -57,6 +57,9 @@ struct ExerciseState {
     int16_t speedScore = 0;
     int16_t expectedKey = 0;
     std::array<int16_t, 11> lineEndColumns{};  // per screen row 0-10
+    // Rows left by RETURN: their line end is where RETURN was pressed, with nothing
+    // typed there for a BACKSPACE from the next line to take back.
+    std::array<bool, 11> lineLeftByReturn{};
     PauseSave pauseSave;
     int16_t backspaceUses = 0;  // per run of a lesson flow
     int16_t returnUses = 0;

@@ -18,7 +18,7 @@ namespace {
 
 // Reads one key without waiting; true when the user broke the load off.
 bool keyCheck(Tutor& t) {
-    const int key = t.rt.inkey();
+    const int key = t.rt.typeAheadKey();
     if (key == '1' || key == '2') t.run.pendingChoice = std::string(1, static_cast<char>(key));
     return key == kKeyF1 || key == kKeyEsc;
 }

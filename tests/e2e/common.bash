@@ -39,8 +39,11 @@ tm set -g default-terminal screen
 
 # Starts velmora in a pane of its own; extra arguments go to velmora. The wrapper
 # keeps the terminal modes before and after, and the exit status.
+# With --after S the wrapper waits S seconds before velmora starts, so that keys sent
+# meanwhile wait in the terminal as type-ahead.
 start_velmora() {
-    local data=$DATA
+    local data=$DATA after=0
+    if [ "${1:-}" = "--after" ]; then after=$2; shift 2; fi
     if [ "${1:-}" = "--data" ]; then data=$2; shift 2; fi
     cat >"$WORK/run.sh" <<EOF
 #!/bin/sh
@@ -48,6 +51,7 @@ start_velmora() {
 trap : INT QUIT TERM HUP
 ulimit -c 0  # the crash scenario leaves no core file behind
 stty -g >"$WORK/stty.before"
+sleep $after
 "$VELMORA" --data "$data" --home "$HOMEDIR" --no-audio "\$@" 2>"$WORK/stderr"
 echo \$? >"$WORK/status"
 stty -g >"$WORK/stty.after"
@@ -92,6 +96,36 @@ press() {
 type_slowly() {
     local text=$1 i
     for ((i = 0; i < ${#text}; i++)); do press -l "${text:i:1}"; done
+}
+
+# Keys one at a time with a short gap, whether or not the screen changes: several
+# screens flush the keyboard before they wait, and a key sent in the same instant
+# would be flushed with it.
+keys() {
+    local k
+    for k in "$@"; do
+        tm send-keys -t "$PANE" "$k"
+        sleep 0.15
+    done
+}
+
+# Types text at a typist's pace without waiting for the screen (a blank typed over a
+# blank changes nothing that could be waited for).
+type_text() {
+    local text=$1 i
+    for ((i = 0; i < ${#text}; i++)); do
+        tm send-keys -t "$PANE" -l "${text:i:1}"
+        sleep 0.03
+    done
+}
+
+# Columns from..to of row r with the blanks around them trimmed (characters, not bytes).
+cells() {
+    local line
+    line=$(row "$1")
+    line=${line:$(($2 - 1)):$(($3 - $2 + 1))}
+    line=${line%"${line##*[! ]}"}
+    echo "${line#"${line%%[! ]*}"}"
 }
 
 # The pid of velmora, the child of the wrapper shell in the pane.

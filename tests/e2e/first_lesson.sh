@@ -4,92 +4,27 @@
 # sees the results, backs out through the menus and leaves, which writes HIST.TT.
 #
 #   bash first_lesson.sh <velmora-binary> <data-dir>
-set -u
-export LC_ALL=C.UTF-8
+source "$(dirname "$0")/common.bash"
 
-bin=$1
-data=$2
-sock="velmora-first-lesson-$$"
-home=$(mktemp -d)
-session=lesson
-
-fail() {
-    echo "FAIL: $*" >&2
-    echo "--- screen ---" >&2
-    tmux -L "$sock" capture-pane -p -t "$session" >&2 2>/dev/null || true
-    exit 1
-}
-
-cleanup() {
-    tmux -L "$sock" kill-server 2>/dev/null || true
-    rm -rf "$home"
-}
-trap cleanup EXIT
-
-screen() { tmux -L "$sock" capture-pane -p -t "$session"; }
-# Row r of the screen (1-based), as the terminal shows it.
-row() { screen | sed -n "${1}p"; }
-# Columns from..to of row r with the blanks around them trimmed (characters, not bytes).
-cells() {
-    local line
-    line=$(row "$1")
-    line=${line:$(($2 - 1)):$(($3 - $2 + 1))}
-    line=${line%"${line##*[! ]}"}
-    echo "${line#"${line%%[! ]*}"}"
-}
-
-# Waits until the screen shows the text, at most about 10 seconds.
-await() {
-    local text=$1 i
-    for i in $(seq 1 200); do
-        screen | grep -qF -- "$text" && return 0
-        sleep 0.05
-    done
-    fail "the screen never showed: $text"
-}
-
-# Keys one at a time with a short gap: several screens flush the keyboard before
-# they wait, and a key sent in the same instant would be flushed with it.
-keys() {
-    local k
-    for k in "$@"; do
-        tmux -L "$sock" send-keys -t "$session" "$k"
-        sleep 0.15
-    done
-}
-
-type_text() {
-    local text=$1 i
-    for ((i = 0; i < ${#text}; i++)); do
-        tmux -L "$sock" send-keys -t "$session" -l "${text:i:1}"
-        sleep 0.03
-    done
-}
-
-tmux -L "$sock" -f /dev/null new-session -d -s "$session" -x 80 -y 25 \
-    "'$bin' --data '$data' --home '$home' --no-audio; sleep 30" || fail "tmux did not start"
-tmux -L "$sock" set-option -g escape-time 0 >/dev/null
-tmux -L "$sock" set-option -g status off >/dev/null
-tmux -L "$sock" resize-window -t "$session" -x 80 -y 25 2>/dev/null || true
-
-await "type your name and press Return."
+start_velmora
+wait_for "type your name and press Return." 10
 keys A n n Enter
-await "1. TYPING TRAINER provides"
+wait_for "1. TYPING TRAINER provides" 10
 keys Escape
-await "1. Typing Trainer"
+wait_for "1. Typing Trainer" 10
 keys 1
-await "1. Alphabet Keys . the quick brown fox"
+wait_for "1. Alphabet Keys . the quick brown fox" 10
 keys 1
 # A new user sees the category help screen before the menu.
-await "Personalized Course"
-await "select (1-2)"
+wait_for "Personalized Course" 10
+wait_for "select (1-2)" 10
 keys 1
 
 # The first key presentation: the title, the keyboard with the home keys, the
 # instruction text below and the prompt to begin.
-await "Alphabet Keys: A"
-await "Place the four fingers of your left hand"
-await "Begin typing to start"
+wait_for "Alphabet Keys: A" 10
+wait_for "Place the four fingers of your left hand" 10
+wait_for "Begin typing to start" 10
 
 # The text row of the presentation box is row 6; the box's sides stand in columns
 # 19 and 62, so the text lies between them.
@@ -97,26 +32,24 @@ text=$(cells 6 20 61)
 [ -n "$text" ] || fail "no exercise text on row 6"
 type_text "$text"
 
-await "Your speed is"
-await "Your accuracy is"
-await "Press SPACEBAR to continue"
+wait_for "Your speed is" 10
+wait_for "Your accuracy is" 10
+wait_for "Press SPACEBAR to continue" 10
 typed=$(cells 7 20 61)
 [ "$typed" = "$text" ] || fail "typing row shows '$typed', expected '$text'"
 
 # Esc at the continue prompt goes to the category menu, then back out to the end.
 keys Escape
-await "select (1-2)"
+wait_for "select (1-2)" 10
 keys Escape
-await "1. Alphabet Keys . the quick brown fox"
+wait_for "1. Alphabet Keys . the quick brown fox" 10
 keys Escape
-await "Press Esc to quit or F1 for HELP."
+wait_for "Press Esc to quit or F1 for HELP." 10
 keys Escape
 
-for i in $(seq 1 100); do
-    [ -s "$home/HIST.TT" ] && break
-    sleep 0.05
-done
-[ -s "$home/HIST.TT" ] || fail "no HIST.TT written"
-first=$(head -n 1 "$home/HIST.TT" | tr -d '\r')
+wait_exit 5
+[ "$(exit_status)" = 0 ] || fail "velmora ended with status $(exit_status)"
+[ -s "$HOMEDIR/HIST.TT" ] || fail "no HIST.TT written"
+first=$(head -n 1 "$HOMEDIR/HIST.TT" | tr -d '\r')
 [ "$first" = "Ann" ] || fail "HIST.TT begins with '$first'"
 echo "PASS: first lesson typed in a real terminal"

@@ -28,7 +28,18 @@ void runChain(Program start, SharedState& s, Runtime& rt) {
     try {
         while (next != Program::End) next = runProgram(next, s, rt);
     } catch (const SignalExit&) {
-        tutor::saveOnSignal(s, rt);
+        tutor::saveAtAbnormalEnd(s, rt);
+    } catch (const FatalError& fault) {
+        // The shared state block is still whole: the history is saved before the
+        // system ends with the fault's message. Should the save fail too, the message
+        // says so beside the first fault.
+        try {
+            tutor::saveAtAbnormalEnd(s, rt);
+        } catch (const FatalError& saveFault) {
+            throw FatalError(fault.file, std::string(fault.what()) + "; the history could not be saved either: " +
+                                             saveFault.file + ": " + saveFault.what());
+        }
+        throw;
     }
 }
 

@@ -7,7 +7,8 @@ namespace vk {
 
 Program runProgram(Program p, SharedState& s, Runtime& rt);
 // Runs programs from `start` until one ends the system. A signal ends the system as
-// Esc on the main menu would.
+// Esc on the main menu would. A FatalError from any program saves the history the
+// same way, then goes on to the caller, which restores the terminal and reports it.
 void runChain(Program start, SharedState& s, Runtime& rt);
 
 }  // namespace vk

@@ -54,6 +54,9 @@ Outcome runSystem(const vk::CommandLine& cl, const vk::RuntimeOptions& options) 
     }
     console->restore();
     if (outcome.signal == 0) outcome.signal = console->endingSignal();
+    const auto notes = rt.endNotes();
+    if (!notes.empty()) sound.waitReady();
+    for (const std::string& note : notes) printError(note);
     return outcome;
 }
 

@@ -109,7 +109,7 @@ void KeyDecoder::feedChar(char32_t c, double at) {
 void KeyDecoder::feedKey(TermKey key, double at) {
     expire(at);
     if (escPending_) giveUpSequence();
-    ready_.push_back(keyCodeOf(key));
+    push(keyCodeOf(key));
 }
 
 int KeyDecoder::next(double now) {
@@ -118,6 +118,10 @@ int KeyDecoder::next(double now) {
     const int k = ready_.front();
     ready_.pop_front();
     return k;
+}
+
+void KeyDecoder::push(int key) {
+    if (ready_.size() < kKeyBufferSize) ready_.push_back(key);
 }
 
 void KeyDecoder::clear() {
@@ -135,7 +139,7 @@ void KeyDecoder::giveUpSequence() {
     const std::string rest = std::move(sequence_);
     sequence_.clear();
     escPending_ = false;
-    ready_.push_back(kKeyEsc);
+    push(kKeyEsc);
     for (const char c : rest) feedPlain(static_cast<unsigned char>(c));
 }
 
@@ -143,7 +147,7 @@ void KeyDecoder::matchSequence() {
     int key = kNoKey;
     switch (classify(sequence_, key)) {
         case Match::Complete:
-            ready_.push_back(key);
+            push(key);
             [[fallthrough]];
         case Match::Unknown:
             sequence_.clear();
@@ -159,15 +163,15 @@ void KeyDecoder::matchSequence() {
 
 void KeyDecoder::feedPlain(char32_t c) {
     if (c == 0x7F || c == 0x08) {
-        ready_.push_back(kKeyBackspace);  // never 127: that is F1
+        push(kKeyBackspace);  // never 127: that is F1
     } else if (c == '\r' || c == '\n') {
-        ready_.push_back(kKeyReturn);
+        push(kKeyReturn);
     } else if (c >= 1 && c <= 126) {
-        ready_.push_back(static_cast<int>(c));
+        push(static_cast<int>(c));
     } else if (c >= 0x80) {
         // Characters beyond ASCII count when the PC character set has them.
         const uint8_t code = unicodeToCp437(c);
-        if (code >= 0x80) ready_.push_back(code);
+        if (code >= 0x80) push(code);
     }
 }
 

@@ -35,6 +35,10 @@ constexpr int kKeyBackTab = kExtended | 0x0F;
 // The program's code for a named key.
 int keyCodeOf(TermKey key);
 
+// Keys that wait to be read, at most; what comes beyond is dropped, as the PC's
+// keyboard buffer did, so that a flood never leaves the program far behind its user.
+constexpr size_t kKeyBufferSize = 15;
+
 class KeyDecoder {
 public:
     // An Esc that no further character follows within `escTimeout` seconds is a
@@ -64,6 +68,7 @@ private:
     bool escPending_ = false;
     double lastAt_ = 0;
 
+    void push(int key);
     void expire(double now);
     void giveUpSequence();
     void feedPlain(char32_t c);

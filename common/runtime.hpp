@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "common/keys.hpp"
 #include "common/screen.hpp"
@@ -155,6 +156,16 @@ public:
     std::filesystem::path dataFile(std::string_view name) const;
     std::filesystem::path homeFile(std::string_view name) const;
     const RuntimeOptions& options() const { return options_; }
+    // `path` was found damaged or unreadable (`why` says how, as "could not be read
+    // (...)"): it is never overwritten as it is; its first replacement moves it aside
+    // to NAME.bad. `sayAlways`: the end of the run mentions it even when nothing
+    // replaced it.
+    void keepBeforeReplacing(const std::filesystem::path& path, std::string why, bool sayAlways);
+    bool isKeptBeforeReplacing(const std::filesystem::path& path) const;
+    // Writes `path` crash-safely (writeFileAtomically), keeping a file marked above.
+    void replaceFile(const std::filesystem::path& path, std::string_view content);
+    // Lines for the user once the terminal is restored: what became of such files.
+    std::vector<std::string> endNotes() const;
 
     Console& console() { return console_; }
 
@@ -175,16 +186,40 @@ private:
         double sounding = 7.0 / 8.0;
     } tune_;
     double lastElapsed_ = 0;
+    struct KeptFile {
+        std::filesystem::path path;
+        std::string why;
+        bool sayAlways = false;
+        bool replaced = false;
+        std::filesystem::path keptAs;
+    };
+    std::vector<KeptFile> kept_;
 
     double elapsedNow();
     void waitElapsed(double until);
     void startTone(double hz, double ticks, bool audible);
 };
 
+// A whole file, or why not: `absent` when there is no file of that name at all,
+// else `reason` says why it cannot be read (the system's words).
+struct FileRead {
+    std::optional<std::string> content;
+    bool absent = false;
+    std::string reason;
+};
+FileRead readFile(const std::filesystem::path& path);
 // Reads a whole file; nullopt when it cannot be opened or read.
 std::optional<std::string> readWholeFile(const std::filesystem::path& path);
-// Writes a file through a temporary file in the same directory that is flushed and
-// renamed over the old one; throws FatalError on any failure, leaving the old file whole.
-void writeFileAtomically(const std::filesystem::path& path, std::string_view content);
+// Reads a file of the data folder whole. One that is missing or cannot be read is
+// fatal, the message naming `what` ("the word file"), the path and the reason, or
+// saying that the data folder itself is missing or no folder.
+std::string readDataFile(const std::filesystem::path& path, const std::string& fileName, const std::string& what);
+// Writes a file through a temporary file beside it that is flushed and renamed over
+// the old one, then syncs the folder; throws FatalError on any failure, leaving the old
+// file whole. A symbolic link is followed and its target replaced, with the target's
+// mode (0600 for a new file). With `keepOld` the file replaced is moved to NAME.bad
+// beside it first; the return value is then where it went (else empty).
+std::filesystem::path writeFileAtomically(const std::filesystem::path& path, std::string_view content,
+                                          bool keepOld = false);
 
 }  // namespace vk

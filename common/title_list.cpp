@@ -37,9 +37,7 @@ TitleList parseTitleList(const std::string& content) {
 
 TitleList readTitleList(const Runtime& rt) {
     const auto path = rt.dataFile("TITLE.TT");
-    const auto content = readWholeFile(path);
-    if (!content) throw FatalError("TITLE.TT", "the title file is missing or cannot be read: " + path.string());
-    return parseTitleList(*content);
+    return parseTitleList(readDataFile(path, "TITLE.TT", "the title file"));
 }
 
 }  // namespace vk

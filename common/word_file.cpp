@@ -13,6 +13,9 @@ namespace {
 
 constexpr int kMaxRows = 30;
 constexpr int kMaxWords = 3000;
+// The longest text line any screen gives a word (the Typing Tester's, columns 3 to
+// 77); a longer entry could only be written over the frames and rows around it.
+constexpr size_t kLongestEntry = 75;
 
 WordFileResult failure(std::string what) { return {std::nullopt, std::move(what)}; }
 
@@ -50,17 +53,19 @@ WordFileResult parseWordFile(const std::string& content, bool punctuation) {
     for (int w = 1; w <= *m; ++w) {
         auto entry = in.text();
         if (!entry) return failure("the file ends at word " + std::to_string(w) + " of " + std::to_string(*m));
-        std::string word = punctuation ? decodePlaceholders(*entry) : *entry;
-        file.words.push_back(utf8ToCp437(word));
+        std::string word = utf8ToCp437(punctuation ? decodePlaceholders(*entry) : *entry);
+        if (word.size() > kLongestEntry)
+            return failure("word " + std::to_string(w) + " (line " + std::to_string(in.lineNumber() - 1) + ") is " +
+                           std::to_string(word.size()) + " characters long; an entry may have at most " +
+                           std::to_string(kLongestEntry));
+        file.words.push_back(std::move(word));
     }
     return {std::move(file), {}};
 }
 
 WordFile readWordFile(const Runtime& rt, const std::string& name) {
     const auto path = rt.dataFile(name);
-    const auto content = readWholeFile(path);
-    if (!content) throw FatalError(name, "the word file is missing or cannot be read: " + path.string());
-    WordFileResult parsed = parseWordFile(*content, name == "PUN.TT");
+    WordFileResult parsed = parseWordFile(readDataFile(path, name, "the word file"), name == "PUN.TT");
     if (!parsed.file) throw FatalError(name, "the word file cannot be used: " + parsed.error);
     return std::move(*parsed.file);
 }

@@ -333,6 +333,7 @@ void TerminalConsole::State::onResize() {
 }
 
 void TerminalConsole::State::checkSignals() {
+    signals.acceptPending();
     int sig = signals.takeEndSignal();
     if (sig == 0 && hungUp) sig = SIGHUP;
     if (sig != 0 && endingSignal == 0) {
@@ -446,13 +447,14 @@ bool TerminalConsole::keyUndecided() {
     return s.decoder.pending();
 }
 
-void TerminalConsole::waitInput(double seconds, bool) {
+void TerminalConsole::waitInput(double seconds, bool forKey) {
     State& s = *state_;
     // Once the system is ending nothing may block any more.
     if (!s.active || s.endingSignal != 0) return;
     s.checkSignals();
     s.drain(true);
-    if (s.decoder.hasKey()) return;
+    // A pause sleeps to its end however many keys wait; only a wait for a key ends early.
+    if (forKey && s.decoder.hasKey()) return;
     if (s.small) {
         s.hold();
         return;

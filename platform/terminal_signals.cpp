@@ -119,6 +119,20 @@ void TerminalSignals::uninstall() {
     altStack_ = nullptr;
 }
 
+void TerminalSignals::acceptPending() {
+    if (!installed_) return;
+    sigset_t pending;
+    sigemptyset(&pending);
+    sigpending(&pending);
+    bool any = sigismember(&pending, SIGTSTP) == 1;
+    for (const int s : kEndSignals) any = any || sigismember(&pending, s) == 1;
+    if (!any) return;
+    // The handlers run while the mask is open; they only set the flags.
+    sigset_t blocked;
+    sigprocmask(SIG_SETMASK, &waitMask_, &blocked);
+    sigprocmask(SIG_SETMASK, &blocked, nullptr);
+}
+
 int TerminalSignals::takeEndSignal() {
     const int sig = gEndSignal;
     gEndSignal = 0;

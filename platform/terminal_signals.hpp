@@ -16,6 +16,9 @@ public:
     // Puts every disposition and the signal mask back; safe to call twice.
     void uninstall();
 
+    // Lets in a flag signal that is pending while blocked, so that a busy program (keys
+    // queued, no sleep) sees it at its next key read rather than at its next sleep.
+    void acceptPending();
     // SIGHUP, SIGTERM, SIGINT or SIGQUIT since the last call, or 0.
     int takeEndSignal();
     // Ctrl-Z since the last call.

@@ -14,8 +14,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string randomEntry(std::mt19937& gen) {
-    std::uniform_int_distribution<int> len(0, 120);
+// Entries up to `longest` bytes (a word file's may have at most 75 characters).
+std::string randomEntry(std::mt19937& gen, int longest = 120) {
+    std::uniform_int_distribution<int> len(0, longest);
     std::uniform_int_distribution<int> byte(1, 255);
     std::string out;
     for (int n = len(gen); n > 0; --n) {
@@ -39,7 +40,7 @@ std::string randomWordFile(std::mt19937& gen) {
         if (a == b) a = std::max(0, a - 1);
         out += std::to_string(index(gen)) + "," + std::to_string(a) + "," + std::to_string(b) + "\r\n";
     }
-    for (int w = 0; w < words; ++w) out += randomEntry(gen) + "\r\n";
+    for (int w = 0; w < words; ++w) out += randomEntry(gen, 75) + "\r\n";
     return out;
 }
 

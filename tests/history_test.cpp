@@ -409,7 +409,7 @@ TEST(SaveOnSignal, SavesOnlyALoadedHistoryWithAName) {
         returningUser(rig.shared, c.name);
         rig.shared.flags[kHistoryLoadedSlot] = static_cast<int16_t>(c.loaded);
         rig.shared.flags[kLoadedCategorySlot] = 3;
-        tutor::saveOnSignal(rig.shared, rig.rt);
+        tutor::saveAtAbnormalEnd(rig.shared, rig.rt);
         EXPECT_EQ(std::filesystem::exists(rig.historyFile()), c.saved) << c.name << c.loaded;
         if (!c.saved) continue;
         const auto lines = crlfLines(*readWholeFile(rig.historyFile()));

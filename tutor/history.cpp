@@ -27,22 +27,37 @@ void addLine(std::string& out, std::string_view line) {
     out += "\r\n";
 }
 
-// Reads as far as the file goes; false at the first missing or garbled field.
-bool readHistory(SharedState& s, FieldReader& reader) {
+// A name as the entry could have given it, so that it is written back as it was
+// read: the entry refuses commas and double quotes (a written comma would end the
+// field), and an unquoted field loses the blanks around it. A quoted field may
+// hold any of these, and a line end once quoted fields span lines.
+std::string nameAsEntered(std::string_view field) {
+    std::string name;
+    for (const char c : field)
+        if (c != ',' && c != '"' && c != '\r' && c != '\n') name += c;
+    auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    while (!name.empty() && blank(name.front())) name.erase(name.begin());
+    if (name.size() > kMaxNameLength) name.resize(kMaxNameLength);
+    while (!name.empty() && blank(name.back())) name.pop_back();
+    return name;
+}
+
+// Reads as far as the file goes; the line of the first missing or garbled field, or 0.
+int readHistory(SharedState& s, FieldReader& reader) {
     const auto name = reader.text();
-    if (!name) return false;
-    s.userName = name->substr(0, kMaxNameLength);
-    for (int i = 1; i <= kProgressSlots; ++i) {
-        const auto v = reader.whole();
-        if (!v) return false;
-        s.progress[static_cast<size_t>(i)] = *v;
-    }
-    for (int i = 1; i <= kFlagSlots; ++i) {
-        const auto v = reader.whole();
-        if (!v) return false;
-        s.flags[static_cast<size_t>(i)] = *v;
-    }
-    return true;
+    if (!name) return 1;
+    s.userName = nameAsEntered(*name);
+    auto readSlots = [&reader](auto& table, int count) {
+        for (int i = 1; i <= count; ++i) {
+            const int line = reader.lineNumber();
+            const auto v = reader.whole();
+            if (!v) return line;
+            table[static_cast<size_t>(i)] = *v;
+        }
+        return 0;
+    };
+    if (const int line = readSlots(s.progress, kProgressSlots)) return line;
+    return readSlots(s.flags, kFlagSlots);
 }
 
 // A pointer outside its course, from a damaged file, is taken as the course's nearest
@@ -58,7 +73,7 @@ void makeUsable(SharedState& s) {
 void writeHistoryFile(Runtime& rt, const std::string& content) {
     const auto path = rt.homeFile(kHistoryName);
     try {
-        writeFileAtomically(path, content);
+        rt.replaceFile(path, content);
     } catch (const FatalError& e) {
         // The runtime names the path and the system's reason; say which file it is.
         throw FatalError(e.file, std::string("the history file ") + e.what());
@@ -129,9 +144,16 @@ std::string freshHistoryText() {
 }
 
 void loadHistory(Tutor& t) {
-    if (const auto content = readWholeFile(t.rt.homeFile(kHistoryName))) {
-        FieldReader reader(*content);
-        readHistory(t.s, reader);
+    // A file that is there but cannot be read, or is read with a fault, is the user's
+    // history all the same: the first save keeps it as HIST.TT.bad.
+    const auto path = t.rt.homeFile(kHistoryName);
+    const FileRead file = readFile(path);
+    if (file.content && !file.content->empty()) {
+        FieldReader reader(*file.content);
+        if (const int line = readHistory(t.s, reader))
+            t.rt.keepBeforeReplacing(path, "was cut short or damaged at line " + std::to_string(line), false);
+    } else if (!file.content && !file.absent) {
+        t.rt.keepBeforeReplacing(path, "could not be read (" + file.reason + ")", true);
     }
     makeUsable(t.s);
     // Nothing is in memory at a first start, whatever the file claims.
@@ -175,7 +197,7 @@ TutorScreen eraseHistory(Tutor& t) {
     return TutorScreen::Startup;
 }
 
-void saveOnSignal(SharedState& s, Runtime& rt) {
+void saveAtAbnormalEnd(SharedState& s, Runtime& rt) {
     if (s.flags[kHistoryLoadedSlot] != 1 || !hasName(s)) return;
     s.flags[kHistoryLoadedSlot] = 0;
     s.flags[kLoadedCategorySlot] = 0;

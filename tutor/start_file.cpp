@@ -41,10 +41,7 @@ int16_t expertFactorOf(double real, int keyIndex) {
 
 void loadStartFile(Tutor& t) {
     const auto path = t.rt.dataFile("START.TT");
-    const auto content = readWholeFile(path);
-    if (!content)
-        throw FatalError("START.TT", "the key data file is missing or cannot be read: " + path.string());
-    FieldReader reader(*content);
+    FieldReader reader(readDataFile(path, "START.TT", "the key data file"));
     for (int i = 1; i <= kKeyIndexCount; ++i) {
         const double factor = startFileNumber(reader, i, false);
         const auto row = static_cast<int16_t>(startFileNumber(reader, i, true));

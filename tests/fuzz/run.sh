@@ -1,0 +1,75 @@
+#!/bin/bash
+# Runs every fuzz target for the given time, at most JOBS at once, each on a corpus
+# of its own seeded from data/, the fixtures and tests/fuzz/seeds, and prints one
+# line per target: executions, time and whether it crashed.
+#
+#   bash tests/fuzz/run.sh <fuzz-build-dir> <seconds> <jobs>
+set -u
+build=$(readlink -f "$1")
+seconds=$2
+jobs=$3
+root=$(readlink -f "$(dirname "$0")/../..")
+bin=$build/tests/fuzz
+work=$build/fuzz-runs
+mkdir -p "$work"
+
+# seed TARGET PREFIX FILES...: copies each file into the target's corpus, with a
+# first byte put in front where the target reads one (category, read order, ...).
+seed() {
+    local target=$1 prefix=$2 f
+    shift 2
+    mkdir -p "$work/$target/corpus"
+    for f in "$@"; do
+        [ -f "$f" ] || continue
+        { printf "$prefix"; cat "$f"; } >"$work/$target/corpus/seed-$(echo "$f" | md5sum | cut -c1-12)"
+    done
+}
+data=("$root"/data/*.TT "$root"/data/*.tt "$root"/tests/fixtures/*/*.TT "$root"/tests/fixtures/*/*.tt)
+seed fuzz_history "" "$root/tests/fuzz/seeds/HIST.TT" "${data[@]}"
+seed fuzz_start_file "" "$root"/data/START.TT "$root"/tests/fixtures/*/START.TT
+for c in 0 1 2 3; do
+    files=(ALP PUN NUM SYM)
+    seed fuzz_word_file "\\x0$c" "$root/data/${files[$c]}.TT" "$root"/tests/fixtures/*/"${files[$c]}.TT"
+done
+seed fuzz_fields "\\x00" "${data[@]}"
+seed fuzz_fields "\\x03" "$root"/data/TITLE.TT "$root"/data/Test1.tt
+seed fuzz_text "\\x00" "${data[@]}"
+seed fuzz_title_list "" "$root"/data/TITLE.TT "$root"/tests/fixtures/*/TITLE.TT
+mkdir -p "$work/fuzz_key_decoder/corpus" "$work/fuzz_session/corpus"
+# ESC O P, a lone Esc after a gap, ESC [ 1 1 ~, Alt-1, then a read.
+printf '\x00\x1b\x00O\x00P\x03\x00\xf0\x1b\x00[\x001\x001\x00~\x03\x00\x00\x1b\x001\x03\x00' \
+    >"$work/fuzz_key_decoder/corpus/seed-sequences"
+# No history; "Ann", Return, Esc to the menu, 1 1 1 into the first lesson, a few
+# keys typed, then Esc back out to the end.
+printf '\x00\x85\x14\xb2\x14\xb2\x14\x03\x14\x00\x14\x2b\x14\x2b\x14\x2b\x14\x9f\x05\x9f\x05\xa4\x05\x00\x14\x00\x14\x00\x14\x00\x14\x00\x14' \
+    >"$work/fuzz_session/corpus/seed-first-lesson"
+{ printf '\x2e'; head -c 368 "$root/tests/fuzz/seeds/HIST.TT"; printf '\x00\x14\x2b\x14\x2d\x14\xff\x01'; } \
+    >"$work/fuzz_session/corpus/seed-history-signal"
+
+run_one() {
+    local target=$1
+    local dir=$work/$target
+    rm -rf "$dir/artifacts"
+    mkdir -p "$dir/artifacts"
+    VELMORA_SOURCE_ROOT=$root ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+        "$bin/$target" -max_total_time="$seconds" -timeout=20 -rss_limit_mb=2048 -print_final_stats=1 \
+        -artifact_prefix="$dir/artifacts/" "$dir/corpus" >"$dir/log" 2>&1
+    echo $? >"$dir/status"
+}
+export -f run_one
+export work bin root seconds
+
+targets=$(cd "$bin" && ls fuzz_* | grep -v '\.' | sort)
+printf '%s\n' $targets | xargs -P "$jobs" -I{} bash -c 'run_one {}'
+
+failed=0
+for t in $targets; do
+    status=$(cat "$work/$t/status")
+    runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$t/log" | tail -1)
+    time=$(sed -n 's/^Done [0-9]* runs in \([0-9]*\) second.*/\1/p' "$work/$t/log" | tail -1)
+    crashes=$(ls "$work/$t/artifacts" | wc -l)
+    printf '%-18s %10s executions in %3s s, corpus %5s, crashes %s%s\n' "$t" "${runs:-?}" "${time:-?}" \
+        "$(ls "$work/$t/corpus" | wc -l)" "$crashes" "$([ "$status" = 0 ] || echo "  FAILED (status $status, see $work/$t/log)")"
+    if [ "$status" != 0 ] || [ "$crashes" != 0 ]; then failed=1; fi
+done
+exit $failed

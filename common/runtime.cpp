@@ -65,6 +65,10 @@ int Runtime::typeAheadKey() {
     }
 }
 
+void Runtime::bellWhenUnheard() {
+    if (sound_.unheard()) console_.bell();
+}
+
 double Runtime::elapsedNow() {
     const double e = console_.elapsed();
     if (e > lastElapsed_) lastElapsed_ = e;
@@ -224,5 +228,10 @@ double Runtime::rnd() { return static_cast<double>(rng_() >> 11) * 0x1.0p-53; }
 
 std::filesystem::path Runtime::dataFile(std::string_view name) const { return options_.dataDir / std::string(name); }
 std::filesystem::path Runtime::homeFile(std::string_view name) const { return options_.homeDir / std::string(name); }
+
+std::filesystem::path Runtime::homeFileForWriting(std::string_view name) {
+    if (prepareHome_) prepareHome_(options_.homeDir);
+    return homeFile(name);
+}
 
 }  // namespace vk

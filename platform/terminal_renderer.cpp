@@ -101,7 +101,12 @@ void TerminalRenderer::placeCursor(const CursorState& cursor, std::string& out) 
     if (cursor.visible) {
         if (!at_ || at_->row != cursor.row || at_->col != cursor.col) moveTo(cursor.row, cursor.col, out);
         if (cursorBlock_ != cursor.block) {
-            out += cursor.block ? caps_.blockCursor : caps_.underlineCursor;
+            const bool ownShape = cursor.block && caps_.blockIsOwnShape && !shapeChanged_;
+            const std::string& shape = cursor.block ? caps_.blockCursor : caps_.underlineCursor;
+            if (!ownShape && !shape.empty()) {
+                out += shape;
+                shapeChanged_ = true;
+            }
             cursorBlock_ = cursor.block;
         }
     }

@@ -9,11 +9,12 @@ VELMORA=$(readlink -f "$1")
 DATA=$(readlink -f "$2")
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
 HOMEDIR=$WORK/home
-SOCKET=velmora-e2e-$$
+# The server's socket lives in the scenario's own folder: nothing is left in /tmp.
+SOCKET=$WORK/tmux.sock
 PANE=main
 mkdir -p "$HOMEDIR"
 
-tm() { tmux -u -L "$SOCKET" "$@"; }
+tm() { tmux -u -S "$SOCKET" "$@"; }
 
 cleanup() {
     tm kill-server >/dev/null 2>&1
@@ -38,13 +39,16 @@ tm set -g escape-time 0
 tm set -g default-terminal screen
 
 # Starts velmora in a pane of its own; extra arguments go to velmora. The wrapper
-# keeps the terminal modes before and after, and the exit status.
+# keeps the terminal modes before and after, and the exit status. "--data none"
+# starts it without a data option (it finds its data by itself).
 # With --after S the wrapper waits S seconds before velmora starts, so that keys sent
 # meanwhile wait in the terminal as type-ahead.
 start_velmora() {
-    local data=$DATA after=0
+    local data=$DATA dataopt after=0
     if [ "${1:-}" = "--after" ]; then after=$2; shift 2; fi
     if [ "${1:-}" = "--data" ]; then data=$2; shift 2; fi
+    dataopt="--data \"$data\""
+    [ "$data" = none ] && dataopt=""
     cat >"$WORK/run.sh" <<EOF
 #!/bin/sh
 # Keep this shell alive through Ctrl-C; velmora itself gets the default handlers.
@@ -52,7 +56,7 @@ trap : INT QUIT TERM HUP
 ulimit -c 0  # the crash scenario leaves no core file behind
 stty -g >"$WORK/stty.before"
 sleep $after
-"$VELMORA" --data "$data" --home "$HOMEDIR" --no-audio "\$@" 2>"$WORK/stderr"
+"$VELMORA" $dataopt --home "$HOMEDIR" --no-audio "\$@" 2>"$WORK/stderr"
 echo \$? >"$WORK/status"
 stty -g >"$WORK/stty.after"
 # The pane stays open so that the terminal's state can be read.

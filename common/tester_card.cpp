@@ -9,6 +9,7 @@
 
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
 
 namespace vk {
 
@@ -66,6 +67,19 @@ void writeRow(Runtime& rt, int test, const std::array<double, 8>& row, TesterCar
     rt.printAt(r, 75, countText(f[kTestAccuracy], taken, "###%", "  - ", "  0 "));
 }
 
+constexpr ScreenText kHelp[] = {
+    {20, 4, "     This summary of your test results shows your best performance in     "},
+    {21, 4, "addition to your total scores.  In computing your best speed and accuracy,"},
+    {22, 4, "the AI Module examines your entire test and selects those sections where  "},
+    {23, 4, "your accuracy is highest.  These sections are then averaged to show your "},
+    {24, 4, "best speed.  You can zero all your test scores by pressing the letter Z."},
+};
+
+constexpr ScreenText kHeadings[] = {
+    {7, 3, "Typing Tester                        Best      Test  Words        Average   "},
+    {8, 3, "Report Card                       Performance  Words Typed Errors Speed Accy"},
+};
+
 }  // namespace
 
 void drawTesterCardFrame(Runtime& rt, TesterCardKind kind) {
@@ -85,14 +99,21 @@ void drawTesterCardFrame(Runtime& rt, TesterCardKind kind) {
 
 void drawTesterCardValues(Runtime& rt, const TitleList& titles, const TesterScoreTable& table,
                           TesterCardKind kind) {
+    drawTesterCardHeadings(rt, titles);
+    for (int test = 1; test <= 8; ++test) writeRow(rt, test, table[static_cast<size_t>(test)], kind);
+}
+
+void drawTesterCardHeadings(Runtime& rt, const TitleList& titles) {
     rt.color(15, 0);
-    rt.printAt(7, 3, "Typing Tester                        Best      Test  Words        Average   ");
-    rt.printAt(8, 3, "Report Card                       Performance  Words Typed Errors Speed Accy");
+    drawTexts(rt, kHeadings);
     for (int test = 1; test <= 8; ++test) {
         rt.locate(9 + test, 3);
         rt.printCodes(titles.slots[static_cast<size_t>(test)]);
-        writeRow(rt, test, table[static_cast<size_t>(test)], kind);
     }
+}
+
+void drawTesterCardHelp(Runtime& rt) {
+    drawTexts(rt, kHelp, 2, 0);
 }
 
 }  // namespace vk

@@ -21,4 +21,11 @@ void drawTesterCardFrame(Runtime& rt, TesterCardKind kind);
 void drawTesterCardValues(Runtime& rt, const TitleList& titles, const TesterScoreTable& table,
                           TesterCardKind kind);
 
+// TEST's frame, headings and help, drawn as parts; its figures follow its own rules.
+inline void drawTesterCardFrame(Runtime& rt) { drawTesterCardFrame(rt, TesterCardKind::Tester); }
+// The two heading rows and the titles of tests 1 to 8 on rows 10 to 17, colour 15 on 0.
+void drawTesterCardHeadings(Runtime& rt, const TitleList& titles);
+// The card's five help lines in green, rows 20 to 24 from column 4; afterwards 15 on 0.
+void drawTesterCardHelp(Runtime& rt);
+
 }  // namespace vk

@@ -1,14 +1,51 @@
-// Its screens come with a later change; until then the program passes the start
-// check and goes straight back to TUTOR.
+// TEST's dispatch loop: each screen returns where to go next, so moving between the
+// menu, the tests and the card for hours never deepens the call stack.
 #include "tester/tester.hpp"
 
-#include "common/hand_over.hpp"
+#include "tester/screens.hpp"
 
 namespace vk::tester {
 
+namespace {
+
+TesterScreen startTest(Tester& t) {
+    if (!loadTestText(t)) return TesterScreen::Menu;
+    startTestRun(t);
+    return TesterScreen::NextScreen;
+}
+
+// Part of the run between two screens: where a finished or ended screen leads.
+TesterScreen nextScreen(Tester& t) {
+    const int key = runScreen(t);
+    TesterRun& run = t.run;
+    switch (key) {
+        case kKeyEsc: return TesterScreen::Menu;
+        case kKeyF1: run.helpByItself = true; return TesterScreen::Menu;
+        case kKeyF2: run.cardTest = run.test.number; return TesterScreen::Card;
+        default: break;
+    }
+    if (run.lineCount[static_cast<size_t>(run.test.number)] + 1 <= run.nextLine) {
+        run.cardTest = run.test.number;
+        return TesterScreen::Card;
+    }
+    return TesterScreen::NextScreen;
+}
+
+}  // namespace
+
 Program runTester(SharedState& s, Runtime& rt) {
-    if (startedDirectly(s)) return Program::Tutor;
-    return handBackToTutor(rt);
+    Tester t{rt, s, {}};
+    TesterScreen next = startTester(t);
+    for (;;) {
+        switch (next) {
+            case TesterScreen::Menu: next = menuScreen(t); break;
+            case TesterScreen::MenuChoice: next = menuChoice(t, t.run.pendingKey); break;
+            case TesterScreen::StartTest: next = startTest(t); break;
+            case TesterScreen::NextScreen: next = nextScreen(t); break;
+            case TesterScreen::Card: next = scoreCard(t); break;
+            case TesterScreen::Leave: leaveTester(t); return Program::Tutor;
+        }
+    }
 }
 
 }  // namespace vk::tester

@@ -44,6 +44,13 @@ std::string randomWordFile(std::mt19937& gen) {
     return out;
 }
 
+// A test file of random lines: long ones, empty ones, any bytes but line ends.
+std::string randomTestFile(std::mt19937& gen) {
+    std::string out;
+    for (int n = std::uniform_int_distribution<int>(0, 70)(gen); n > 0; --n) out += randomEntry(gen) + "\r\n";
+    return out;
+}
+
 std::string randomHistory(std::mt19937& gen) {
     std::string out = randomEntry(gen) + "\r\n";
     std::uniform_int_distribution<int> value(-32768, 32767);
@@ -69,6 +76,7 @@ TEST(BadFiles, RandomWordFilesAndHistoriesNeverBreakTheTrainer) {
         test::TempDir data;
         for (const char* f : {"START.TT", "TITLE.TT"}) fs::copy_file(test::sourceData() / f, data.path / f);
         for (const char* f : {"ALP.TT", "PUN.TT", "NUM.TT", "SYM.TT"}) write(data.path / f, randomWordFile(gen));
+        for (const char* f : {"Test1.tt", "Test2.tt", "Test3.tt", "Test4.tt"}) write(data.path / f, randomTestFile(gen));
         test::Rig rig(data.path, seed);
         write(rig.historyFile(), randomHistory(gen));
         rig.console.type("Bad\r", 0.1);

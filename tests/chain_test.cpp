@@ -61,7 +61,7 @@ TEST(Chain, OtherProgramsHandTheBlockBackToTutorsMainMenu) {
         rig.shared.progress[7] = 4;
         const SharedState before = rig.shared;
         rig.console.key(key, 0.2);
-        if (key == '4') rig.console.key(kKeyEsc, 0.2);  // CHARTS waits at its menu
+        if (key == '3' || key == '4') rig.console.key(kKeyEsc, 0.2);  // TEST and CHARTS wait at their menus
         EXPECT_FALSE(rig.run());
         EXPECT_EQ(rig.row(1), rowWith(1, "Main Menu" + std::string(67, ' ') + "Ann")) << char(key);
         EXPECT_EQ(rig.row(4), rowWith(26, "│    1. Typing Trainer       │")) << char(key);

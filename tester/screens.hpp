@@ -1,0 +1,38 @@
+// The screens of TEST, each returning where the dispatch loop goes next, and the
+// routines of a test run that the screens and the benchmarks call.
+#pragma once
+#include <array>
+#include <string>
+
+#include "tester/tester_run.hpp"
+
+namespace vk::tester {
+
+// Start of TEST up to its first key: history check, score table, TITLE.TT, type-ahead.
+TesterScreen startTester(Tester& t);
+TesterScreen menuScreen(Tester& t);
+// A choice "1" to "9" from the menu or typed ahead.
+TesterScreen menuChoice(Tester& t, int key);
+// Silences the tone, writes "Main Menu" and gives the score table back to the block.
+void leaveTester(Tester& t);
+
+// Loads the current test's text; false when the user broke the load off.
+bool loadTestText(Tester& t);
+
+// The test screen, fresh counts, and the line tables sized to the test.
+void startTestRun(Tester& t);
+// Shows the next screen of text and takes keys until it ends; returns Esc, F1 or F2,
+// or 0 when the screen (or the test) was finished.
+int runScreen(Tester& t);
+void showScreen(Tester& t);
+// One key of a test; returns the key that ended the screen, 0 to go on, or kScreenDone.
+constexpr int kScreenDone = -1;
+int testKey(Tester& t, int key);
+
+TesterScreen scoreCard(Tester& t);
+// The figures of one row of the card: best performance only when more than 90 % of
+// the test words were typed.
+std::string bestPerformanceText(const std::array<double, 8>& row);
+void writeCardRow(Runtime& rt, int screenRow, const std::array<double, 8>& row);
+
+}  // namespace vk::tester

@@ -59,9 +59,13 @@ TEST(Chain, OtherProgramsHandTheBlockBackToTutorsMainMenu) {
         test::returningUser(rig.shared);
         rig.shared.flags[kSoundOffSlot] = 1;
         rig.shared.progress[7] = 4;
-        const SharedState before = rig.shared;
+        SharedState before = rig.shared;
         rig.console.key(key, 0.2);
         if (key == '3' || key == '4') rig.console.key(kKeyEsc, 0.2);  // TEST and CHARTS wait at their menus
+        if (key == '2') {
+            rig.console.key(kKeyEsc, 0.2);  // from GAME's menu
+            before.progress[94] = 1;        // GAME's start makes the pointer of category 0 at least 1
+        }
         EXPECT_FALSE(rig.run());
         EXPECT_EQ(rig.row(1), rowWith(1, "Main Menu" + std::string(67, ' ') + "Ann")) << char(key);
         EXPECT_EQ(rig.row(4), rowWith(26, "│    1. Typing Trainer       │")) << char(key);

@@ -1,0 +1,202 @@
+#include "game/category_menu.hpp"
+
+#include <string>
+
+#include "common/hand_over.hpp"
+#include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
+#include "game/game_category.hpp"
+#include "game/game_routines.hpp"
+#include "game/play_state.hpp"
+#include "game/word_loading.hpp"
+
+namespace vk::game {
+
+namespace {
+
+constexpr const char* kPrompt = "select (1-4) ";
+constexpr const char* kQuitOrHelp = " Press Esc to quit or F1 for HELP.";
+constexpr const char* kQuit = "       Press Esc to quit.         ";
+
+bool isDigitKey(int key) { return key >= '1' && key <= '4'; }
+
+void showPrompt(Runtime& rt) {
+    rt.printAt(10, 34, kPrompt);
+    rt.cursorVisible(true);
+}
+
+// Coming back from a game the keys hammered into it are dropped; a first visit has
+// already taken its one key typed ahead.
+void drawMenu(Game& g, bool flush) {
+    Runtime& rt = g.rt;
+    g.run.menuHelpShown = 0;
+    rt.cls();
+    rt.print(kTitle);
+    rt.cursorVisible(false);
+    drawHeader(rt, g.s, kTitle);
+    if (flush) flushKeys(rt);
+    drawBox(rt, 3, 9, 43);
+    for (int c = 1; c <= 4; ++c) rt.printAt(4 + c, 23, gameCategory(c).menuText);
+}
+
+constexpr ScreenText kMenuHelp[] = {
+    {15, 5, "     The Keys-GO! game is designed to break up your exercises and drills "},
+    {16, 5, "with a little fun.  Select the category you wish from this menu and      "},
+    {17, 5, "prepare to type as many words and characters as you can.  If you allow   "},
+    {18, 5, "three words to fall through or are caught three times, the game is over. "},
+    {19, 5, "Bonus words score extra points and these words are shown on the screen in"},
+    {20, 12, " type.  You can type falling words in any sequence, but once you"},
+    {21, 5, "begin typing one word, you must finish that word before typing another."},
+};
+
+void showMenuHelp(Game& g) {
+    Runtime& rt = g.rt;
+    drawTexts(rt, kMenuHelp, 2, 0);
+    rt.color(0, 15);
+    rt.printAt(20, 5, "reverse");
+    drawBox(rt, 22, 2, 70, 1);
+    rt.color(2, 0);
+    rt.printAt(23, 7, soundLine(g.s));
+    rt.color(15, 0);
+    rt.printAt(25, 24, kQuit);
+    g.run.menuHelpShown = 1;
+}
+
+void clearHelpRows(Runtime& rt) {
+    const std::string blanks(79, ' ');
+    for (int r = 15; r <= 25; ++r) rt.printAt(r, 1, blanks);
+}
+
+void toggleMenuHelp(Game& g) {
+    if (g.run.menuHelpShown == 0) {
+        showMenuHelp(g);
+    } else {
+        clearHelpRows(g.rt);
+        g.run.menuHelpShown = 0;
+        g.rt.printAt(25, 24, kQuitOrHelp);
+    }
+    showPrompt(g.rt);
+}
+
+void switchSound(Game& g) {
+    int16_t& off = g.s.flags[kSoundOffSlot];
+    off = off == 1 ? 0 : 1;
+    if (off == 0) {
+        g.rt.tone(300, 1);
+        g.rt.tone(300, 0);
+    }
+    g.run.soundOn = g.run.soundOn == 1 ? 0 : 1;
+    if (g.run.menuHelpShown == 0) return;
+    g.rt.color(2, 0);
+    g.rt.printAt(23, 7, soundLine(g.s));
+    g.rt.color(15, 0);
+    showPrompt(g.rt);
+}
+
+void blinkPrompt(Game& g) {
+    Runtime& rt = g.rt;
+    rt.cursorVisible(false);
+    if (soundOn(g.s)) rt.tone(300, 1);
+    rt.printAt(10, 34, std::string(16, ' '));
+    pause(rt, 0.2);
+    showPrompt(rt);
+}
+
+GameScreen selectDigit(Game& g, int key) {
+    g.run.selectDigit = key - '0';
+    return GameScreen::CategorySelect;
+}
+
+GameScreen menuKeyLoop(Game& g) {
+    for (;;) {
+        const int key = g.rt.waitKey();
+        if (isDigitKey(key)) return selectDigit(g, key);
+        if (key == 's' || key == 'S') {
+            switchSound(g);
+        } else if (key == kKeyEsc) {
+            return GameScreen::ExitToTutor;
+        } else if (key == kKeyF1) {
+            toggleMenuHelp(g);
+        } else if (key == kKeyF2) {
+            g.run.category = 0;
+            return GameScreen::ScoreCard;
+        } else {
+            blinkPrompt(g);
+        }
+    }
+}
+
+void takeCategoryRow(Game& g, int category) {
+    const GameCategory& row = gameCategory(category);
+    g.run.categoryName = row.name;
+    g.run.wordFile = row.wordFile;
+    g.run.lastLesson = row.lastLesson;
+    g.run.gameLessonCount = row.gameLessonCount;
+    g.run.lessonShift = row.lessonShift;
+}
+
+}  // namespace
+
+const char* soundLine(const SharedState& s) {
+    return soundOn(s) ? "   beep!     The sound is on.   Press the S key to turn the sound off."
+                      : "   beep      The sound is off.  Press the S key to turn the sound on. ";
+}
+
+GameScreen gameStart(Game& g) {
+    Runtime& rt = g.rt;
+    rt.cursorVisible(false);
+    rt.color(15, 0);
+    if (startedDirectly(g.s)) return GameScreen::ExitToTutor;
+    const int category = g.s.flags[kLoadedCategorySlot];
+    g.run.category = static_cast<int16_t>(category);
+    int16_t& pointer = g.s.progress[kLessonPointerBase + category];
+    if (pointer == 0) pointer = 1;
+    if (isCategory(category)) takeCategoryRow(g, category);
+    g.run.loadedCategoryName = isCategory(category) ? gameCategory(category).name : "none";
+    g.run.soundOn = soundOn(g.s) ? 1 : 0;
+    g.run.keySetFirstHelp = 1;
+    rt.cls();
+    rt.print(kTitle);
+    const int key = rt.inkey();
+    if (isDigitKey(key)) return selectDigit(g, key);
+    if (key == kKeyEsc) return GameScreen::ExitToTutor;
+    return GameScreen::CategoryMenuFirst;
+}
+
+GameScreen categoryMenuFirst(Game& g) {
+    drawMenu(g, false);
+    toggleMenuHelp(g);
+    return menuKeyLoop(g);
+}
+
+GameScreen returnToCategoryMenu(Game& g) {
+    const int key = g.rt.inkey();
+    if (key == kKeyEsc) return GameScreen::ExitToTutor;
+    if (isDigitKey(key)) return selectDigit(g, key);
+    // A help asked for ahead is shown over the menu rather than over the last screen.
+    if (key == kKeyF1) return GameScreen::CategoryMenuFirst;
+    drawMenu(g, true);
+    g.rt.printAt(25, 24, kQuitOrHelp);
+    showPrompt(g.rt);
+    return menuKeyLoop(g);
+}
+
+GameScreen selectCategory(Game& g) {
+    const int d = g.run.selectDigit;
+    g.run.category = static_cast<int16_t>(d);
+    g.s.flags[kLoadedCategorySlot] = static_cast<int16_t>(d);
+    takeCategoryRow(g, d);
+    resetChaserStepTime(g.run.play, d);
+    loadWordFile(g);
+    if (g.s.flags[kLoadedCategorySlot] == 0) {
+        g.run.keySetChoice.clear();
+        return GameScreen::CategoryMenu;
+    }
+    const int p = lessonPointer(g.s, d);
+    if (p > 1 && p <= g.run.lastLesson && g.run.keySetChoice.empty()) {
+        if (!askKeySet(g)) return GameScreen::CategoryMenu;
+    }
+    return GameScreen::NewGame;
+}
+
+}  // namespace vk::game

@@ -1,0 +1,131 @@
+#include "game/score_card.hpp"
+
+#include <string>
+
+#include "common/number_format.hpp"
+#include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
+#include "game/game_category.hpp"
+#include "game/game_routines.hpp"
+
+namespace vk::game {
+
+namespace {
+
+constexpr const char* kPrompt = "Select (1-4) or SPACEBAR to go again, Esc to quit, or F1 for HELP.";
+constexpr const char* kHelpPrompt = "       Select (1-4) or SPACEBAR to go again, Esc to quit.         ";
+constexpr uint8_t kArrow = 27;
+
+constexpr ScreenText kCardTexts[] = {
+    {7, 5, "Keys-GO!"},
+    {8, 5, "Score Card                     Record High Scores    Last Game Played"},
+};
+
+// Nothing recorded and negative results alike show as dashes.
+std::string scoreField(long value) {
+    return value > 0 ? formatUsing("########", value) : std::string("   -----");
+}
+
+void drawCard(Game& g) {
+    Runtime& rt = g.rt;
+    rt.cls();
+    drawHeader(rt, g.s, kTitle);
+    drawDoubleBox(rt, 6, 13);
+    drawTexts(rt, kCardTexts);
+    rt.color(2, 0);
+    rt.printAt(9, 2, "╟" + repeated("─", 76) + "╢");
+    rt.color(15, 0);
+    for (int c = 1; c <= 4; ++c) rt.printAt(10 + c, 5, gameCategory(c).menuText);
+    if (isCategory(g.run.category)) {
+        rt.locate(10 + g.run.category, 69);
+        rt.putCode(kArrow);
+    }
+    rt.printAt(25, 7, kPrompt);
+}
+
+void drawScores(Game& g) {
+    Runtime& rt = g.rt;
+    long records = 0;
+    long lasts = 0;
+    for (int c = 1; c <= 4; ++c) {
+        const int16_t record = g.s.flags[kGameRecordBase + c];
+        const int16_t last = g.s.flags[kLastGameBase + c];
+        rt.printAt(10 + c, 40, scoreField(record));
+        rt.printAt(10 + c, 60, scoreField(last));
+        records += record;
+        lasts += last;
+    }
+    rt.printAt(15, 38, "   =======");
+    rt.printAt(15, 58, "   =======");
+    rt.printAt(16, 30, "  totals");
+    rt.printAt(16, 40, scoreField(records));
+    rt.printAt(16, 60, scoreField(lasts));
+}
+
+constexpr ScreenText kHelp[] = {
+    {20, 5, "     These are the all-time record scores for each category in the       "},
+    {21, 5, "Keys-GO! game, along with the last scores recorded.  The Last Game Played"},
+    {22, 5, "scores will always show your current results and the Record High Scores  "},
+    {23, 5, "will advance automatically each time you reach a new level.  These scores"},
+    {24, 5, "combine both the chase game and the falling word game."},
+};
+
+void showHelp(Game& g) {
+    drawTexts(g.rt, kHelp, 2, 0);
+    g.rt.printAt(25, 7, kHelpPrompt);
+    g.run.cardHelpShown = 1;
+}
+
+void hideHelp(Game& g) {
+    const std::string blanks(78, ' ');
+    for (int r = 19; r <= 25; ++r) g.rt.printAt(r, 2, blanks);
+    g.rt.printAt(25, 7, kPrompt);
+    g.run.cardHelpShown = 0;
+}
+
+}  // namespace
+
+void recordGame(SharedState& s, int category, int16_t score) {
+    if (!isCategory(category)) return;
+    s.flags[kLastGameBase + category] = score;
+    int16_t& record = s.flags[kGameRecordBase + category];
+    if (record < score) record = score;
+}
+
+GameScreen scoreCard(Game& g) {
+    Runtime& rt = g.rt;
+    g.run.cardHelpShown = 0;
+    flushKeys(rt);
+    drawCard(g);
+    drawScores(g);
+    for (;;) {
+        flushKeys(rt);
+        const int key = titleWait(rt, g.s);
+        if (key == kKeyEsc) return GameScreen::ExitToTutor;
+        if (key == ' ') {
+            // A card reached from the menu has no category to play again.
+            if (!isCategory(g.run.category)) return GameScreen::CategoryMenu;
+            rt.cls();
+            drawTitleAndName(rt, g.s);
+            return GameScreen::NewGame;
+        }
+        if (key >= '1' && key <= '4') {
+            g.run.keySetChoice.clear();
+            rt.cls();
+            drawTitleAndName(rt, g.s);
+            g.run.selectDigit = key - '0';
+            return GameScreen::CategorySelect;
+        }
+        if (key == kKeyF1) {
+            if (g.run.cardHelpShown == 0) showHelp(g);
+            else hideHelp(g);
+            continue;
+        }
+        if (soundOn(g.s)) {
+            rt.tone(300, 1);
+            rt.tone(300, 0);
+        }
+    }
+}
+
+}  // namespace vk::game

@@ -1,0 +1,170 @@
+// The file is read and parsed whole before anything is copied, so that a broken file
+// fails before the block is touched; the copy then looks at the keyboard after every
+// row and word, which is where Esc can break the load off.
+#include "game/word_loading.hpp"
+
+#include <algorithm>
+#include <string>
+
+#include "common/number_format.hpp"
+#include "common/screen_routines.hpp"
+#include "common/screen_text.hpp"
+#include "common/word_file.hpp"
+#include "game/game_routines.hpp"
+
+namespace vk::game {
+
+namespace {
+
+constexpr const char* kQuitOrHelp = " Press Esc to quit or F1 for HELP.";
+constexpr const char* kQuit = "       Press Esc to quit.         ";
+constexpr const char* kKeySetPrompt = "         select (1-2) ";
+
+constexpr ScreenText kLoadingTexts[] = {
+    {5, 22, "            Please wait..."},
+    {9, 22, "   This will take several seconds."},
+};
+
+void clearMenuBox(Runtime& rt) {
+    const std::string blanks(42, ' ');
+    for (int r = 4; r <= 10; ++r) rt.printAt(r, 20, blanks);
+    drawBox(rt, 3, 9, 43);
+}
+
+void clearHelpRows(Runtime& rt) {
+    const std::string blanks(79, ' ');
+    for (int r = 15; r <= 25; ++r) rt.printAt(r, 1, blanks);
+}
+
+void drawLoadingScreen(Game& g) {
+    Runtime& rt = g.rt;
+    const std::string& name = g.run.categoryName;
+    clearMenuBox(rt);
+    drawTexts(rt, kLoadingTexts);
+    const long col = roundHalfAway(29 - static_cast<double>(name.size()) / 2);
+    rt.printAt(7, static_cast<int>(col), "Now loading files for " + name + ".");
+    clearHelpRows(rt);
+    rt.printAt(25, 24, kQuit);
+    rt.locate(5, 48, true);
+}
+
+bool escPressed(Runtime& rt) { return rt.inkey() == kKeyEsc; }
+
+// Steps that the player can break off; false when Esc came.
+bool copyWords(Game& g, const WordFile& file) {
+    SharedState& s = g.s;
+    const int rows = std::min<int>(static_cast<int>(file.rows.size()), static_cast<int>(s.lessonTable.size()) - 1);
+    const int words = std::min<int>(static_cast<int>(file.words.size()), static_cast<int>(s.wordList.size()) - 1);
+    s.lessonRowCount = static_cast<int16_t>(rows);
+    for (int r = 1; r <= rows; ++r) {
+        for (int col = 1; col <= 3; ++col) s.lessonTable[r][col] = file.rows[r - 1][col - 1];
+        if (escPressed(g.rt)) return false;
+    }
+    for (std::string& entry : s.wordList) entry.clear();
+    for (int i = 1; i <= words; ++i) {
+        s.wordList[i] = file.words[i - 1];
+        if (escPressed(g.rt)) return false;
+    }
+    // TUTOR starts each lesson's words at this random place; GAME never reads it.
+    for (int r = 1; r <= rows; ++r) {
+        s.lessonTable[r][4] = firstPracticeWord(g.rt.rnd(), s.lessonTable[r][2], s.lessonTable[r][3]);
+    }
+    return true;
+}
+
+void showKeySetHelp(Game& g, int completed) {
+    Runtime& rt = g.rt;
+    rt.color(2, 0);
+    rt.printAt(15, 5, "     You can play the Keys-GO! game with the keys you have learned or");
+    rt.printAt(16, 5, "with all the keys in this category.  If you select all " + g.run.categoryName + ", the");
+    rt.printAt(17, 5, lessonsCompletedLine(completed));
+    rt.printAt(18, 5, "might want to limit the game to these keys only.");
+    rt.color(15, 0);
+    rt.printAt(25, 24, kQuit);
+    g.run.keySetHelpShown = 1;
+}
+
+void hideKeySetHelp(Game& g) {
+    clearHelpRows(g.rt);
+    g.run.keySetHelpShown = 0;
+    g.rt.printAt(25, 24, kQuitOrHelp);
+}
+
+void keySetPrompt(Runtime& rt) {
+    rt.printAt(10, 25, kKeySetPrompt);
+    rt.cursorVisible(true);
+}
+
+void drawKeySetQuestion(Game& g, int completed) {
+    Runtime& rt = g.rt;
+    flushKeys(rt);
+    clearMenuBox(rt);
+    rt.locate(5, 25, false);
+    rt.print(g.run.categoryName + " lessons completed:" + plainNumber(completed));
+    rt.printAt(7, 25, "      1. Lesson keys only");
+    rt.printAt(8, 25, "      2. All " + g.run.categoryName);
+    clearHelpRows(rt);
+    if (g.run.keySetFirstHelp == 1) {
+        showKeySetHelp(g, completed);
+        g.run.keySetFirstHelp = 0;
+    } else {
+        g.run.keySetHelpShown = 0;
+        rt.printAt(25, 24, kQuitOrHelp);
+    }
+    keySetPrompt(rt);
+}
+
+}  // namespace
+
+std::string lessonsCompletedLine(int completed) {
+    return "game will be more difficult.  Since you have completed" + plainNumber(completed) +
+           (completed + 1 == 2 ? "lesson, you" : "lessons, you");
+}
+
+void loadWordFile(Game& g) {
+    SharedState& s = g.s;
+    if (g.run.loadedCategoryName == g.run.categoryName && s.flags[kLoadedCategorySlot] != 0) return;
+    g.run.keySetFirstHelp = 1;
+    s.flags[kLoadedCategorySlot] = 0;
+    g.run.loadedCategoryName = "none";
+    drawLoadingScreen(g);
+    const WordFile file = readWordFile(g.rt, g.run.wordFile);
+    if (!copyWords(g, file)) return;
+    s.flags[kLoadedCategorySlot] = g.run.category;
+    g.run.loadedCategoryName = g.run.categoryName;
+}
+
+bool askKeySet(Game& g) {
+    Runtime& rt = g.rt;
+    const int completed = lessonPointer(g.s, g.run.category) - 1;
+    drawKeySetQuestion(g, completed);
+    for (;;) {
+        const int key = rt.waitKey();
+        if (key == '1' || key == '2') {
+            g.run.keySetChoice = std::string(1, static_cast<char>(key));
+            return true;
+        }
+        if (key == kKeyEsc) {
+            g.run.keySetChoice.clear();
+            return false;
+        }
+        if (key == kKeyF1) {
+            if (g.run.keySetHelpShown == 1) {
+                hideKeySetHelp(g);
+            } else {
+                clearHelpRows(rt);
+                showKeySetHelp(g, completed);
+            }
+        } else {
+            if (soundOn(g.s)) {
+                rt.tone(300, 1);
+                rt.tone(300, 0);
+            }
+            rt.printAt(10, 25, std::string(24, ' '));
+            pause(rt, 0.2);
+        }
+        keySetPrompt(rt);
+    }
+}
+
+}  // namespace vk::game

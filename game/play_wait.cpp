@@ -1,3 +1,4 @@
+// The game loops' wait for a key or the next moment they act on.
 #include "game/play_wait.hpp"
 
 namespace vk::game {

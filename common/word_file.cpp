@@ -11,7 +11,6 @@
 namespace vk {
 namespace {
 
-constexpr int kMaxRows = 30;
 constexpr int kMaxWords = 3000;
 // The longest text line any screen gives a word (the Typing Tester's, columns 3 to
 // 77); a longer entry could only be written over the frames and rows around it.
@@ -31,12 +30,13 @@ std::string decodePlaceholders(const std::string& entry) {
     return out;
 }
 
-WordFileResult parseWordFile(const std::string& content, bool punctuation) {
+WordFileResult parseWordFile(const std::string& content, bool punctuation, int maxRows) {
     FieldReader in(content);
     const auto n = in.whole();
     const auto m = in.whole();
     if (!n || !m) return failure("the file ends before its row and word counts");
-    if (*n < 1 || *n > kMaxRows) return failure("row count " + std::to_string(*n) + " is not 1 to 30");
+    if (*n < 1 || *n > maxRows)
+        return failure("row count " + std::to_string(*n) + " is not 1 to " + std::to_string(maxRows));
     if (*m < 1 || *m > kMaxWords) return failure("word count " + std::to_string(*m) + " is not 1 to 3000");
     WordFile file;
     for (int r = 1; r <= *n; ++r) {
@@ -63,9 +63,9 @@ WordFileResult parseWordFile(const std::string& content, bool punctuation) {
     return {std::move(file), {}};
 }
 
-WordFile readWordFile(const Runtime& rt, const std::string& name) {
+WordFile readWordFile(const Runtime& rt, const std::string& name, int maxRows) {
     const auto path = rt.dataFile(name);
-    WordFileResult parsed = parseWordFile(readDataFile(path, name, "the word file"), name == "PUN.TT");
+    WordFileResult parsed = parseWordFile(readDataFile(path, name, "the word file"), name == "PUN.TT", maxRows);
     if (!parsed.file) throw FatalError(name, "the word file cannot be used: " + parsed.error);
     return std::move(*parsed.file);
 }

@@ -21,14 +21,18 @@ struct WordFileResult {
     std::string error;  // what is wrong when file is empty
 };
 
+// The rows a word file may hold for TUTOR's and GAME's lesson table (TEST's own table
+// takes more).
+constexpr int kLessonTableRows = 30;
+
 // Parses a word file. `punctuation` applies the placeholder rule of PUN.TT. Fails on a
-// short file, counts outside 1-30 rows and 1-3000 words, or a row whose key entry or
-// range lies outside the word list. Words are kept as CP437 codes.
-WordFileResult parseWordFile(const std::string& content, bool punctuation);
+// short file, counts outside 1 to maxRows rows and 1-3000 words, or a row whose key
+// entry or range lies outside the word list. Words are kept as CP437 codes.
+WordFileResult parseWordFile(const std::string& content, bool punctuation, int maxRows = kLessonTableRows);
 
 // Reads and parses the word file `name` from the data directory, with the placeholder
 // rule for PUN.TT; a missing, unreadable or unusable file is fatal (FatalError).
-WordFile readWordFile(const Runtime& rt, const std::string& name);
+WordFile readWordFile(const Runtime& rt, const std::string& name, int maxRows = kLessonTableRows);
 
 // The practice word a lesson row starts at: one of before + 1 to last, chosen by a
 // random number in [0, 1).

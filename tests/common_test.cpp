@@ -159,6 +159,15 @@ TEST(WordFile, PlaceholdersAndBounds) {
     EXPECT_FALSE(parseWordFile("1\r\n3\r\n1,1,3\r\nA\r\n", false).file);       // short
     EXPECT_FALSE(parseWordFile("1\r\n3\r\n1,1,9\r\nA\r\nb\r\nc\r\n", false).file);  // outside the list
     EXPECT_FALSE(parseWordFile("31\r\n3\r\n", false).file);
+    // TEST's own lesson table takes up to 100 rows.
+    std::string rows100 = "100\r\n1\r\n";
+    for (int r = 0; r < 100; ++r) rows100 += "1,0,1\r\n";
+    rows100 += "w\r\n";
+    EXPECT_FALSE(parseWordFile(rows100, false).file);
+    const auto wide = parseWordFile(rows100, false, 100);
+    ASSERT_TRUE(wide.file) << wide.error;
+    EXPECT_EQ(wide.file->rows.size(), 100u);
+    EXPECT_FALSE(parseWordFile("101\r\n1\r\n", false, 100).file);
     EXPECT_FALSE(parseWordFile("", false).file);
 }
 

@@ -40,6 +40,9 @@ namespace {
 // $ESCDELAY chooses another, as in every curses program.
 constexpr int kDefaultEscDelayMs = 100;
 constexpr int kLongestEscDelayMs = 10000;
+// Loops of key checks (a word file's load checks after every entry) ask far more
+// often than anyone types; the terminal is read at most this often in between.
+constexpr double kReadInterval = 0.001;
 constexpr double kDecoderEscTimeout = 0.005;
 
 double monotonicNow() {
@@ -164,6 +167,7 @@ TerminalCaps terminalCaps(const CursorControls& cursor, bool unicode) {
     caps.foreground = [setaf](int color) { return withoutPadding(tiparm(setaf.c_str(), color)); };
     caps.background = [setab](int color) { return withoutPadding(tiparm(setab.c_str(), color)); };
     caps.reset = capability("sgr0");
+    caps.cursorLeft = capability("cub1");
     caps.bold = capability("bold");
     caps.reverse = capability("rev");
     caps.hideCursor = capability("civis");
@@ -223,6 +227,7 @@ struct TerminalConsole::State {
     TerminalSignals signals;
     termios shellModes{};
     Screen* last = nullptr;
+    double lastRead = -kForever;  // monotonic time of the last read of the terminal
     bool small = false;
     bool hungUp = false;
     int endingSignal = 0;
@@ -491,8 +496,12 @@ int TerminalConsole::readKey() {
     State& s = *state_;
     if (!s.active) return kNoKey;
     s.checkSignals();
-    s.drain(true);
-    return s.decoder.next(monotonicNow());
+    const double now = monotonicNow();
+    if (now - s.lastRead >= kReadInterval) {
+        s.drain(true);
+        s.lastRead = now;
+    }
+    return s.decoder.next(now);
 }
 
 bool TerminalConsole::keyUndecided() {
@@ -517,6 +526,7 @@ void TerminalConsole::waitInput(double seconds, bool forKey) {
     double timeout = seconds;
     if (s.decoder.pending()) timeout = std::min(timeout, s.decoder.deadline() - monotonicNow() + 0.0005);
     s.pollInput(timeout);
+    s.lastRead = -kForever;  // whatever woke the wait is read at once
     s.checkSignals();
 }
 

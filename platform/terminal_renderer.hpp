@@ -18,6 +18,7 @@ struct TerminalCaps {
     std::function<std::string(int row, int col)> moveTo;  // rows and columns from 0
     std::function<std::string(int color)> foreground;
     std::function<std::string(int color)> background;
+    std::string cursorLeft;  // one column left (cub1), empty when unknown
     std::string reset;  // all attributes and colours off
     std::string bold;
     std::string reverse;

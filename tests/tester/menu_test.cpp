@@ -150,6 +150,14 @@ TEST(TesterMenu, ATypedAheadChoiceStartsAtOnce) {
     EXPECT_AT(r, 1, 33, "Screen 1 of ");
     EXPECT_AT(r, 25, 22, "Press Esc to quit or F2 for Score Card.");
 
+    // Typed while TUTOR's main menu hands over to TEST.
+    Rig chain;
+    chain.shared.flags[kHistoryLoadedSlot] = 1;
+    chain.shared.userName = "Ann";
+    chain.console.key('3', 0.2).key('3', 0.0);
+    chain.run();
+    EXPECT_EQ(chain.row(1).substr(0, 15), "The Town Budget") << chain.screenDump();
+
     TesterRig card;
     card.console.key('9');
     card.runTester();

@@ -179,6 +179,8 @@ public:
     void replaceFile(const std::filesystem::path& path, std::string_view content);
     // Lines for the user once the terminal is restored: what became of such files.
     std::vector<std::string> endNotes() const;
+    // One more such line (a file that could not be written); the same text once only.
+    void noteAtEnd(std::string line);
     void setPrepareHome(PrepareHome prepare) { prepareHome_ = std::move(prepare); }
 
     Console& console() { return console_; }
@@ -209,6 +211,7 @@ private:
         std::filesystem::path keptAs;
     };
     std::vector<KeptFile> kept_;
+    std::vector<std::string> notes_;
 
     double elapsedNow();
     void waitElapsed(double until);

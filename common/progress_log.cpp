@@ -15,6 +15,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "common/number_format.hpp"
 #include "common/word_file.hpp"
 
 namespace vk {
@@ -274,6 +275,28 @@ void logResult(Runtime& rt, const SharedState& s, ProgressEntry e) {
     if (!written)
         rt.noteAtEnd(path.string() + " could not be written (" + std::strerror(err) +
                      "); results of this session are missing from it");
+}
+
+void logTestResult(Runtime& rt, const SharedState& s, int test, double averageSpeed, double accuracy) {
+    if (test < 1 || test > 8) return;
+    ProgressEntry e;
+    e.program = Program::Tester;
+    e.kind = ResultKind::Test;
+    e.test = test;
+    e.category = test > 4 ? test - 4 : 0;
+    e.speed = static_cast<int>(roundHalfAway(averageSpeed));
+    e.accuracy = static_cast<int>(roundHalfAway(accuracy));
+    logResult(rt, s, e);
+}
+
+void logGameResult(Runtime& rt, const SharedState& s, int category, int score) {
+    if (!isCategory(category)) return;
+    ProgressEntry e;
+    e.program = Program::Game;
+    e.kind = ResultKind::Game;
+    e.category = category;
+    e.score = score;
+    logResult(rt, s, e);
 }
 
 void eraseProgressLog(Runtime& rt) {

@@ -62,6 +62,11 @@ void stampNow(Runtime& rt, ProgressEntry& e);
 // cannot be written costs the session nothing: the end of the run says so.
 void logResult(Runtime& rt, const SharedState& s, ProgressEntry e);
 
+// TEST's and GAME's entries: a test's figures as its card shows them (whole numbers,
+// halves away from zero), tests 5 to 8 in the category whose words they type.
+void logTestResult(Runtime& rt, const SharedState& s, int test, double averageSpeed, double accuracy);
+void logGameResult(Runtime& rt, const SharedState& s, int category, int score);
+
 // Erase history empties the log with it.
 void eraseProgressLog(Runtime& rt);
 

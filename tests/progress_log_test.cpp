@@ -9,7 +9,10 @@
 #include <vector>
 
 #include "common/progress_log.hpp"
+#include "common/tester_scores.hpp"
+#include "tests/game/play_fixture.hpp"
 #include "tests/harness.hpp"
+#include "tests/tester/tester_fixture.hpp"
 #include "tutor/ai_module.hpp"
 #include "tutor/history.hpp"
 #include "tutor/tutor.hpp"
@@ -206,6 +209,49 @@ TEST(ProgressLog, TutorLogsEveryLessonAndDrillResultItStores) {
         ASSERT_EQ(read.entries.size(), 1u) << c.line;
         EXPECT_EQ(progressLine(read.entries[0]).substr(20), c.line);
     }
+}
+
+// ---- TEST's and GAME's results ----------------------------------------------------------
+
+TEST(ProgressLog, AFinishedOrF2EndedTestLogsTheFiguresOfItsCard) {
+    std::vector<std::string> lines;
+    for (int i = 0; i < 7; ++i) lines.push_back("Line " + std::to_string(i + 1) + " of the fixture test, typed at an even pace");
+    DataDir data({{"Test1.tt", crlf(lines)}});
+    for (const bool finished : {true, false}) {
+        TesterRig r(data.path());
+        r.console.key('1', 0.2);
+        for (size_t i = 0; i < (finished ? lines.size() : 2); ++i) {
+            r.console.type(lines[i], 0.2);
+            if (i + 1 < lines.size()) r.console.key(kKeyReturn, 0.2);
+        }
+        if (!finished) r.console.key(kKeyF2, 0.5);
+        r.console.key(' ', 1).key(kKeyEsc, 0.5);
+        EXPECT_EQ(r.runTester(), Program::Tutor);
+        const ProgressLog log = readProgressLog(r.home.path / "progress.csv");
+        ASSERT_EQ(log.entries.size(), 1u) << finished;
+        const ProgressEntry& e = log.entries[0];
+        EXPECT_EQ(kindText(e), "test 1");
+        EXPECT_EQ(e.category, 0);
+        EXPECT_EQ(e.speed, r.shared.flags[testerScoreSlot(1, kAverageSpeed)]);
+        EXPECT_EQ(e.accuracy, r.shared.flags[testerScoreSlot(1, kTestAccuracy)]);
+        EXPECT_EQ(e.accuracy, finished ? 100 : 28);
+    }
+    // Esc in a test stores nothing and logs nothing.
+    TesterRig r(data.path());
+    r.console.key('1', 0.2).type("Line", 0.2).key(kKeyEsc, 0.2).key(kKeyEsc, 0.5);
+    r.runTester();
+    EXPECT_FALSE(fs::exists(r.home.path / "progress.csv"));
+}
+
+TEST(ProgressLog, AGameThatReachesTheScoreCardLogsItsScore) {
+    game::test::PlayRig r(kPunctuation, "2", 5, 1);
+    r.shared.userName = "Ann";
+    r.soundOff();
+    r.console.key(' ').key('9', 0.1).key(kKeyEsc, 0.1);
+    ASSERT_EQ(r.play(), game::GameScreen::ScoreCard);
+    const ProgressLog log = readProgressLog(r.home.path / "progress.csv");
+    ASSERT_EQ(log.entries.size(), 1u);
+    EXPECT_EQ(progressLine(log.entries[0]).substr(20), "game,Punctuation,game,,,,-1");
 }
 
 TEST(ProgressLog, EraseHistoryEmptiesTheLog) {

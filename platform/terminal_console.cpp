@@ -163,7 +163,7 @@ TerminalCaps terminalCaps(const CursorControls& cursor, bool unicode) {
     caps.moveTo = [cup](int row, int col) { return withoutPadding(tiparm(cup.c_str(), row, col)); };
     const std::string setaf = capability("setaf");
     const std::string setab = capability("setab");
-    caps.colors = has_colors() && !setaf.empty() && !setab.empty() ? COLORS : 0;
+    caps.colors = colorsToUse(has_colors() && !setaf.empty() && !setab.empty() ? COLORS : 0, std::getenv("NO_COLOR"));
     caps.foreground = [setaf](int color) { return withoutPadding(tiparm(setaf.c_str(), color)); };
     caps.background = [setab](int color) { return withoutPadding(tiparm(setab.c_str(), color)); };
     caps.reset = capability("sgr0");

@@ -5,9 +5,12 @@
 # leads back to the main menu, and the scores are in HIST.TT after Esc on it.
 source "$(dirname "$0")/common.bash"
 
-# The words standing in the play area (rows 5 to 22, between the frame's sides).
+# The words standing in the play area (rows $1 to 22, between the frame's sides) that
+# are whole words of the alphabet file, so that a word caught while it is being drawn
+# is never typed.
+tr -d '\r' <"$DATA/ALP.TT" | grep -E '^[A-Za-z]{3,12}$' >"$WORK/words"
 falling_words() {
-    screen_text | sed -n '5,22p' | tr -c 'A-Za-z0-9\n' ' ' | tr ' ' '\n' | grep -E '^.{3,12}$'
+    screen_text | sed -n "${1:-5},22p" | tr -c 'A-Za-z0-9\n' ' ' | tr ' ' '\n' | grep -Fx -f "$WORK/words"
 }
 
 # The number after "Words:" on the status line.
@@ -28,7 +31,11 @@ wait_for "Press SPACEBAR to begin."
 press Space
 wait_for "Wave: 1 "
 
-# Type each word as soon as it shows, one character at a time as a player would.
+# The row of words is revealed from the middle on row 5; once the first word has
+# fallen the row stands whole. Then each word is typed one character at a time as a
+# player would.
+deadline=$((SECONDS + 20))
+until [ -n "$(falling_words 6)" ] || [ $SECONDS -ge $deadline ]; do sleep 0.05; done
 typed=0
 deadline=$((SECONDS + 40))
 while [ "$typed" -lt 3 ] && [ $SECONDS -lt $deadline ]; do
@@ -41,9 +48,15 @@ while [ "$typed" -lt 3 ] && [ $SECONDS -lt $deadline ]; do
         tm send-keys -t "$PANE" -l "${word:i:1}"
         sleep 0.03
     done
-    sleep 0.3
-    typed=$(words_done)
-    typed=${typed:-0}
+    # The next word is looked for once this one has counted and left the screen (its
+    # tones sound before it is erased), so that it is never typed twice.
+    before=$typed
+    for ((i = 0; i < 100; i++)); do
+        typed=$(words_done)
+        typed=${typed:-0}
+        [ "$typed" -gt "$before" ] && ! falling_words | grep -qFx "$word" && break
+        sleep 0.02
+    done
 done
 [ "$typed" -ge 3 ] || fail "only $typed words were counted as typed"
 

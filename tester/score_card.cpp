@@ -1,5 +1,6 @@
 // The score card: the eight rows of the tester score table, with the best
 // performance shown only where nearly the whole test was typed.
+#include <array>
 #include <string>
 
 #include "common/number_format.hpp"
@@ -32,7 +33,6 @@ const char* zeroOrDash(double testWords, const char* dash, const char* zero) { r
 
 }  // namespace
 
-// The figures of one test on its card row, each right-aligned in its field.
 std::string bestPerformanceText(const std::array<double, 8>& r) {
     // Words typed above 90 % of the test words, compared in whole numbers.
     const bool mostTyped = r[kWordsTyped] * 10 > r[kTestWords] * 9;
@@ -41,6 +41,7 @@ std::string bestPerformanceText(const std::array<double, 8>& r) {
     return "   -     -  ";
 }
 
+// Each figure right-aligned in its field; a dash for a test never taken, a 0 else.
 void writeCardRow(Runtime& rt, int row, const std::array<double, 8>& r) {
     const double words = r[kTestWords];
     rt.printAt(row, 36, bestPerformanceText(r));

@@ -68,9 +68,7 @@ bool loadTestFile(Tester& t) {
 }
 
 bool loadWordFileRows(Tester& t) {
-    const WordFile file = readWordFile(t.rt, t.run.test.file);
-    if (file.rows.size() > static_cast<size_t>(kMaxLessonRows))
-        throw FatalError(t.run.test.file, "the word file has more than 100 lesson rows");
+    const WordFile file = readWordFile(t.rt, t.run.test.file, kMaxLessonRows);
     std::vector<LessonRow>& rows = t.run.lessonRows;
     rows.clear();
     for (const auto& row : file.rows) {

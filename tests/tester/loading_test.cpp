@@ -104,6 +104,16 @@ TEST(TestFiles, AWordTestAgainGoesOnWhereItsRowsStopped) {
     EXPECT_EQ(r.rig.shared.flags[kLoadedCategorySlot], 0);
 }
 
+TEST(WordTests, TestsTakeWordFilesOfUpTo100Rows) {
+    std::string content = "100,40\r\n";
+    for (int i = 0; i < 100; ++i) content += "1,1,40\r\n";
+    for (int i = 0; i < 40; ++i) content += "w" + std::to_string(i) + "\r\n";
+    DataDir data({{"ALP.TT", content}});
+    LoadRig r(data.path());
+    ASSERT_TRUE(r.load(5));
+    EXPECT_EQ(r.t.run.lessonRows.size(), 100U);
+}
+
 TEST(WordTests, ThePunctuationPlaceholdersAreTranslated) {
     DataDir data({{"PUN.TT", crlf({"1,3", "1,1,3", "key", "~say ~hi~`", "plain`~"})}});
     LoadRig r(data.path());
@@ -165,8 +175,8 @@ TEST(WordTests, EscOrF1DuringTheLoadBreaksItOffAndTheMenuComesBack) {
 TEST(WordTests, AWordFileBeyondTheTablesIsFatalWithAClearMessage) {
     std::string many = "1,3001\r\n1,1,3000\r\n";
     for (int i = 0; i < 3001; ++i) many += "w\r\n";
-    std::string rows = "31,40\r\n";
-    for (int i = 0; i < 31; ++i) rows += "1,1,40\r\n";
+    std::string rows = "101,40\r\n";
+    for (int i = 0; i < 101; ++i) rows += "1,1,40\r\n";
     for (int i = 0; i < 40; ++i) rows += "w\r\n";
     struct Case {
         const char* file;
@@ -174,7 +184,7 @@ TEST(WordTests, AWordFileBeyondTheTablesIsFatalWithAClearMessage) {
         int test;
         const char* says;
     };
-    for (const Case& c : {Case{"ALP.TT", many, 5, "word count 3001"}, Case{"SYM.TT", rows, 8, "row count 31"},
+    for (const Case& c : {Case{"ALP.TT", many, 5, "word count 3001"}, Case{"SYM.TT", rows, 8, "row count 101"},
                           Case{"NUM.TT", "10,1035\r\n1,23,63\r\n", 7, "row 2"}}) {
         DataDir data({{c.file, c.content}});
         TesterRig r(data.path());

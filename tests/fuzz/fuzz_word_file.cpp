@@ -58,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     // The parser alone: whatever it accepts lies inside the tables.
     const WordFileResult parsed = parseWordFile(std::string(content), category == 2);
     if (parsed.file) {
-        VK_FUZZ_CHECK(!parsed.file->rows.empty() && parsed.file->rows.size() <= 30);
+        VK_FUZZ_CHECK(!parsed.file->rows.empty() && parsed.file->rows.size() <= static_cast<size_t>(kLessonTableRows));
         for (const auto& row : parsed.file->rows)
             VK_FUZZ_CHECK(row[0] >= 1 && row[2] <= static_cast<int>(parsed.file->words.size()));
         for (const std::string& w : parsed.file->words) VK_FUZZ_CHECK(w.size() <= 75);

@@ -53,23 +53,21 @@ void Runtime::present() { console_.present(screen_); }
 
 int Runtime::inkey() { return console_.readKey(); }
 
+void Runtime::bellWhenUnheard() {
+    if (sound_.unheard()) console_.bell();
+}
+
 int Runtime::typeAheadKey() {
-    // A bound on the wait, in case a backend keeps calling its input undecided. It runs
-    // from the end of the first read: the terminal library may itself hold a lone Esc
-    // for its own delay (ESCDELAY) inside that read.
-    constexpr double kLongestDecision = 0.1;
-    if (const int k = inkey()) return k;
+    // A bound on the wait, in case a backend keeps calling its input undecided; longer
+    // than the longest Esc delay a terminal console takes ($ESCDELAY, at most 1 s).
+    constexpr double kLongestDecision = 1.1;
     const double giveUp = elapsedNow() + kLongestDecision;
     for (;;) {
+        if (const int k = inkey()) return k;
         const double left = giveUp - elapsedNow();
         if (!console_.keyUndecided() || left <= 0) return 0;
         console_.waitInput(left, false);
-        if (const int k = inkey()) return k;
     }
-}
-
-void Runtime::bellWhenUnheard() {
-    if (sound_.unheard()) console_.bell();
 }
 
 double Runtime::elapsedNow() {

@@ -34,16 +34,15 @@
 namespace vk {
 namespace {
 
-// ncurses itself waits this long after an Esc for the rest of a sequence; what it
-// hands over after that is already complete, so the decoder needs little more. It
-// is long enough for an F1 whose bytes a slow link splits over two packets;
-// $ESCDELAY chooses another, as in every curses program.
+// How long an Esc waits for the rest of a key's sequence: long enough for an F1
+// whose bytes a slow link splits over two packets; $ESCDELAY chooses another, as
+// in every curses program. The decoder does the waiting, not the library, so that
+// the runtime sees an Esc still undecided instead of being held inside a read.
 constexpr int kDefaultEscDelayMs = 100;
-constexpr int kLongestEscDelayMs = 10000;
+constexpr int kLongestEscDelayMs = 1000;
 // Loops of key checks (a word file's load checks after every entry) ask far more
 // often than anyone types; the terminal is read at most this often in between.
 constexpr double kReadInterval = 0.001;
-constexpr double kDecoderEscTimeout = 0.005;
 
 double monotonicNow() {
     timespec ts{};
@@ -223,7 +222,7 @@ struct TerminalConsole::State {
     CursorControls cursor;
     bool crashKnowsShape = false;
     std::optional<TerminalRenderer> renderer;
-    KeyDecoder decoder{kDecoderEscTimeout};
+    KeyDecoder decoder{escDelayMs() / 1000.0};
     TerminalSignals signals;
     termios shellModes{};
     Screen* last = nullptr;
@@ -279,7 +278,7 @@ void TerminalConsole::State::open() {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);  // reads never block: waits happen in pollInput
-    set_escdelay(escDelayMs());
+    set_escdelay(0);  // the decoder waits (see escDelayMs)
     defineExtraKeys();
     if (has_colors()) start_color();
 

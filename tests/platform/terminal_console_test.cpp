@@ -43,12 +43,18 @@ Output ptyOutput(const char* term, Body body) {
     }
     std::string all;
     char buf[4096];
-    for (;;) {
+    // A child that stops itself (Ctrl-Z) is continued, as the shell's fg would.
+    for (int quiet = 0; quiet < 100;) {
         pollfd fd{master, POLLIN, 0};
-        if (poll(&fd, 1, 5000) <= 0) break;
-        const ssize_t n = read(master, buf, sizeof buf);
-        if (n <= 0) break;
-        all.append(buf, static_cast<size_t>(n));
+        if (poll(&fd, 1, 50) > 0) {
+            const ssize_t n = read(master, buf, sizeof buf);
+            if (n <= 0) break;
+            all.append(buf, static_cast<size_t>(n));
+            continue;
+        }
+        ++quiet;
+        int status = 0;
+        if (waitpid(pid, &status, WNOHANG | WUNTRACED) == pid && WIFSTOPPED(status)) kill(pid, SIGCONT);
     }
     close(master);
     waitpid(pid, nullptr, 0);
@@ -133,6 +139,25 @@ TEST(TerminalConsole, AChangedShapeGoesBackOnTerminalsWithoutTheirOwnRestore) {
         EXPECT_TRUE(has(xterm.exit, kSteadyBlock)) << static_cast<int>(way);
         EXPECT_FALSE(has(xterm.exit, kDefaultShape)) << static_cast<int>(way);
     }
+}
+
+// Ctrl-Z gives the user's cursor back for the shell and takes it again on fg.
+TEST(TerminalConsole, SuspendGivesTheCursorColourBackAndResumeSetsItAgain) {
+    const Output out = ptyOutput("rxvt-unicode", [] {
+        TerminalConsole console;
+        Screen screen;
+        screen.locate(10, 31, true);
+        console.present(screen);
+        writeMark();
+        raise(SIGTSTP);
+        console.waitInput(0.01, true);  // acts on the flag: stops until continued
+        console.restore();
+    });
+    const size_t reset = out.exit.find(kResetColor);
+    const size_t set = out.exit.find(kSetColor, reset == std::string::npos ? 0 : reset);
+    ASSERT_NE(reset, std::string::npos) << "no reset when suspended";
+    ASSERT_NE(set, std::string::npos) << "not set again when resumed";
+    EXPECT_NE(out.exit.find(kResetColor, set), std::string::npos) << "no reset at the exit";
 }
 
 TEST(TerminalConsole, TheBellIsOneBelWhileTheTerminalIsOurs) {

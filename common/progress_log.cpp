@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
 
 #include "common/number_format.hpp"
 #include "common/word_file.hpp"
@@ -207,20 +208,17 @@ std::optional<ProgressEntry> parseProgressLine(std::string_view line) {
 }
 
 ProgressLog readProgressLog(const std::filesystem::path& path) {
+    // Read line by line: the log grows for as long as the user practises, past any
+    // limit a whole-file read would set.
     ProgressLog log;
-    const auto content = readWholeFile(path);
-    if (!content) return log;
-    std::string_view rest = *content;
+    std::ifstream in(path, std::ios::binary);
     bool first = true;
-    while (!rest.empty()) {
-        const size_t end = rest.find('\n');
+    for (std::string line; std::getline(in, line);) {
         // A last line without its line end may be one torn by a crash: never taken.
-        if (end == std::string_view::npos) {
+        if (in.eof()) {
             ++log.skipped;
             break;
         }
-        const std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end + 1);
         const bool header = first && (line == kProgressLogHeader || line == std::string(kProgressLogHeader) + "\r");
         first = false;
         if (header) continue;

@@ -99,6 +99,17 @@ TEST(ProgressLog, DamagedAndForeignLinesAreSkippedNeverFatal) {
     EXPECT_TRUE(readProgressLog(rig.home.path / "none.csv").entries.empty());
 }
 
+// Years of practice: a log past the size any whole-file read of the system accepts.
+TEST(ProgressLog, ALogOfYearsIsReadWhole) {
+    const std::string line = "2026-12-24,09:05:07,tutor,Alphabet Keys,practice,3,41,97,\n";
+    std::string text;
+    const size_t lines = (5u << 20) / line.size() + 1;
+    for (size_t i = 0; i < lines; ++i) text += line;
+    Rig rig;
+    writeFile(rig.home.path / "progress.csv", text);
+    EXPECT_EQ(readProgressLog(rig.home.path / "progress.csv").entries.size(), lines);
+}
+
 TEST(ProgressLog, TheClockGivesTheLocalDateAndTimeAlsoPastMidnight) {
     struct Case {
         double start;

@@ -11,7 +11,10 @@ cmake --install "$BUILD_DIR" --prefix "$PREFIX" --strip >"$WORK/install.log" 2>&
 for f in bin/velmora share/velmora/START.TT share/velmora/Test4.tt share/man/man6/velmora.6; do
     [ -f "$PREFIX/$f" ] || fail "$f was not installed"
 done
-! grep -qF "$SOURCE_ROOT" "$PREFIX/bin/velmora" || fail "the installed binary names the source tree"
+# (The sanitizers keep the source file names of their reports; such a build is never installed.)
+if ! ldd "$PREFIX/bin/velmora" | grep -q libasan; then
+    ! grep -qF "$SOURCE_ROOT" "$PREFIX/bin/velmora" || fail "the installed binary names the source tree"
+fi
 
 VELMORA=$PREFIX/bin/velmora
 cd "$WORK" || fail "no work folder"

@@ -183,7 +183,7 @@ void KeyDecoder::feedPlain(char32_t c) {
     } else if (c >= 0x80) {
         for (const EightBitMeta& m : kEightBitMeta) {
             if (m.character == c) {
-                ready_.push_back(m.key);
+                push(m.key);
                 return;
             }
         }

@@ -14,6 +14,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
+#include <ctime>
 #include <fstream>
 
 #include "common/number_format.hpp"
@@ -230,6 +231,18 @@ ProgressLog readProgressLog(const std::filesystem::path& path) {
 
 void stampNow(Runtime& rt, ProgressEntry& e) {
     using namespace std::chrono;
+    char date[16];
+    char time[16];
+    if (const auto wall = rt.console().wallClockNow()) {
+        const std::time_t t = static_cast<std::time_t>(*wall);
+        std::tm local{};
+        localtime_r(&t, &local);
+        std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+        std::strftime(time, sizeof time, "%H:%M:%S", &local);
+        e.date = date;
+        e.time = time;
+        return;
+    }
     const std::string d = rt.date();  // MM-DD-YYYY
     year_month_day start{year(2000), month(1), day(1)};
     if (d.size() == 10 && validDate(d.substr(6, 4) + "-" + d.substr(0, 2) + "-" + d.substr(3, 2)))
@@ -240,8 +253,6 @@ void stampNow(Runtime& rt, ProgressEntry& e) {
     const long seconds = static_cast<long>(std::floor(rt.clock() + 1 / kTicksPerSecond));
     const year_month_day today{sys_days(start) + days(seconds / 86400)};
     const long inDay = seconds % 86400;
-    char date[16];
-    char time[16];
     std::snprintf(date, sizeof date, "%04d-%02u-%02u", static_cast<int>(today.year()),
                   static_cast<unsigned>(today.month()), static_cast<unsigned>(today.day()));
     std::snprintf(time, sizeof time, "%02ld:%02ld:%02ld", inDay / 3600, inDay / 60 % 60, inDay % 60);

@@ -53,8 +53,9 @@ struct ProgressLog {
 // A missing or unreadable log reads as an empty one.
 ProgressLog readProgressLog(const std::filesystem::path& path);
 
-// The local date and time of the runtime's clock ("YYYY-MM-DD", "HH:MM:SS"); the
-// clock runs on past midnight, and so does the date.
+// The local date and time ("YYYY-MM-DD", "HH:MM:SS"): the wall clock where the
+// console has one, else the runtime's clock, which runs on past midnight, as does
+// the date then.
 void stampNow(Runtime& rt, ProgressEntry& e);
 
 // Stamps the entry and appends its line to the user's log, one write with O_APPEND.

@@ -58,6 +58,9 @@ public:
     // Wall clock at start: seconds since midnight and the date "MM-DD-YYYY".
     virtual double startSecondsSinceMidnight() = 0;
     virtual std::string date() = 0;
+    // The wall clock now, where the backend has one that the program's clock may lag
+    // (the program's clock stands while it is held); for dates written to files.
+    virtual std::optional<std::int64_t> wallClockNow() { return std::nullopt; }
     // Puts the user's terminal back; safe to call twice.
     virtual void restore() {}
     // The terminal's own bell.

@@ -537,6 +537,8 @@ double TerminalConsole::elapsed() {
 
 double TerminalConsole::startSecondsSinceMidnight() { return state_->wallStart; }
 
+std::optional<std::int64_t> TerminalConsole::wallClockNow() { return static_cast<std::int64_t>(std::time(nullptr)); }
+
 std::string TerminalConsole::date() {
     const time_t now = time(nullptr);
     tm local{};

@@ -268,10 +268,14 @@ void TerminalConsole::State::open() {
     }
     if (term == nullptr) throw std::runtime_error("unknown terminal type " + name);
     set_term(term);
-    active = true;
     // Every screen is drawn by moving the cursor; without that there is no screen.
-    if (capability("cup").empty())
+    // Nothing has been sent yet, and nothing is: the user's screen stays as it was.
+    if (capability("cup").empty()) {
+        delscreen(term);
+        term = nullptr;
         throw std::runtime_error("the terminal (TERM=" + name + ") cannot move its cursor; run velmora in a terminal emulator");
+    }
+    active = true;
     cbreak();  // Ctrl-C stays SIGINT and Ctrl-Z suspends
     noecho();
     nonl();

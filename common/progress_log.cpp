@@ -25,7 +25,7 @@ namespace vk {
 namespace {
 
 constexpr size_t kFieldCount = 9;
-constexpr int kLongestLine = 200;  // far above any line the system writes
+constexpr size_t kLongestLine = 200;  // far above any line the system writes
 
 std::string numberOrEmpty(int n, bool present) { return present ? std::to_string(n) : std::string(); }
 

@@ -32,18 +32,32 @@ uint64_t seedOf(const std::string& text) {
     return value;
 }
 
+int reportNumberOf(const std::string& text) {
+    if (text.size() != 1 || text[0] < '1' || text[0] > '9')
+        throw UsageError("--report needs a report number from 1 to 9 (as on the Reports Menu), not '" + text + "'");
+    return text[0] - '0';
+}
+
+void setPrint(CommandLine& cl, PrintCommand p) {
+    if (cl.print != PrintCommand::None && cl.print != p)
+        throw UsageError("--report, --export and --progress go one at a time");
+    cl.print = p;
+}
+
 }  // namespace
 
 namespace {
 
 // Long options without a short form.
-enum LongOnly : int { kProgram = 1000, kData, kHome, kNoAudio, kSeed };
+enum LongOnly : int { kProgram = 1000, kData, kHome, kNoAudio, kSeed, kReport, kExport, kProgress };
 
 const option kOptions[] = {
     {"program", required_argument, nullptr, kProgram}, {"data", required_argument, nullptr, kData},
     {"home", required_argument, nullptr, kHome},       {"no-audio", no_argument, nullptr, kNoAudio},
     {"seed", required_argument, nullptr, kSeed},       {"help", no_argument, nullptr, 'h'},
-    {"version", no_argument, nullptr, 'V'},            {nullptr, 0, nullptr, 0},
+    {"version", no_argument, nullptr, 'V'},            {"report", required_argument, nullptr, kReport},
+    {"export", required_argument, nullptr, kExport},   {"progress", optional_argument, nullptr, kProgress},
+    {nullptr, 0, nullptr, 0},
 };
 
 // The option as the user wrote it, without a value given with "=".
@@ -84,6 +98,20 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
             case kHome: cl.homeDir = optarg; break;
             case kNoAudio: cl.noAudio = true; break;
             case kSeed: cl.seed = seedOf(optarg); break;
+            case kReport:
+                setPrint(cl, PrintCommand::Report);
+                cl.reportNumber = reportNumberOf(optarg);
+                break;
+            case kExport:
+                setPrint(cl, PrintCommand::Export);
+                cl.exportFormat = optarg;
+                if (cl.exportFormat != "json" && cl.exportFormat != "csv")
+                    throw UsageError("--export writes json or csv, not '" + cl.exportFormat + "'");
+                break;
+            case kProgress:
+                setPrint(cl, PrintCommand::Progress);
+                if (optarg != nullptr) cl.progressCategory = optarg;
+                break;
             case 'h': cl.help = true; break;
             case 'V': cl.version = true; break;
             case ':': throw UsageError(arg + " needs a value");
@@ -92,6 +120,9 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
                 throw UsageError("unknown or ambiguous option '" + arg + "'");
         }
     }
+    // "--progress CATEGORY", as users write an optional value.
+    if (cl.print == PrintCommand::Progress && cl.progressCategory.empty() && optind + 1 == argc)
+        cl.progressCategory = argv[static_cast<size_t>(optind++)];
     if (optind < argc) throw UsageError(std::string("unexpected argument '") + argv[static_cast<size_t>(optind)] + "'");
     return cl;
 }
@@ -99,6 +130,8 @@ CommandLine parseCommandLine(const std::vector<std::string>& args) {
 std::string usageText() {
     return "Usage: velmora [--program tutor|game|test|charts|intro] [--data DIR]\n"
            "               [--home DIR] [--no-audio] [--seed N] [-h|--help] [-V|--version]\n"
+           "       velmora --report N | --export json|csv | --progress [CATEGORY]\n"
+           "               [--home DIR]\n"
            "\n"
            "Velmora Keyboard Trainer: a touch-typing course, a typing game, a typing tester\n"
            "and progress reports, in a terminal of at least 80 x 25.\n"
@@ -111,6 +144,11 @@ std::string usageText() {
            "                  else $XDG_DATA_HOME/velmora, else ~/.local/share/velmora)\n"
            "  --no-audio      make no sound, not even the bell; all timing stays the same\n"
            "  --seed N        start the random numbers from N, for repeatable runs\n"
+           "  --report N      print report N (1 to 9, as on the Reports Menu) as text\n"
+           "  --export FORMAT json: the history and the progress log; csv: the log\n"
+           "  --progress [CATEGORY]\n"
+           "                  chart speed and accuracy by day from the progress log, for\n"
+           "                  all or one (alphabet, punctuation, number, symbols, tester)\n"
            "  -h, --help      show this text\n"
            "  -V, --version   show the version and the licence\n"
            "\n"

@@ -12,6 +12,10 @@
 
 namespace vk {
 
+// Commands that print from the user's history to standard output and end, without
+// taking over the terminal.
+enum class PrintCommand { None, Report, Export, Progress };
+
 struct CommandLine {
     Program start = Program::Tutor;
     std::optional<std::filesystem::path> dataDir;
@@ -20,6 +24,10 @@ struct CommandLine {
     std::optional<uint64_t> seed;
     bool help = false;
     bool version = false;
+    PrintCommand print = PrintCommand::None;
+    int reportNumber = 0;          // --report N: 1 to 9
+    std::string exportFormat;      // --export: "json" or "csv"
+    std::string progressCategory;  // --progress [CATEGORY]: "" for every category
 };
 
 // A command line that cannot be understood; the message says why.

@@ -13,6 +13,7 @@
 #include "app/chain.hpp"
 #include "app/command_line.hpp"
 #include "app/history_lock.hpp"
+#include "app/print_commands.hpp"
 #include "common/runtime.hpp"
 #include "common/shared_state.hpp"
 #include "platform/sdl_sound.hpp"
@@ -84,6 +85,26 @@ void takeHistoryLock(vk::HistoryLock& lock, const std::filesystem::path& home) {
     if (!lock.wait()) throw vk::FatalError((home / "HIST.TT.lock").string(), "cannot be locked");
 }
 
+// The print commands only read: they take no lock, so that they work beside a running
+// trainer, and need the data folder only for the test titles.
+int printCommand(const vk::CommandLine& cl) {
+    vk::RuntimeOptions options;
+    try {
+        const vk::EnvLookup env = vk::processEnvironment();
+        options.homeDir = vk::findHomeDir(cl, env);
+        try {
+            options.dataDir = vk::findDataDir(cl, env, vk::installedDataPlaces(vk::runningBinary()));
+        } catch (const vk::FatalError&) {
+            const bool needsTitles = cl.print == vk::PrintCommand::Report || cl.exportFormat == "json";
+            if (needsTitles) throw;
+        }
+    } catch (const vk::FatalError& e) {
+        printError(e.file + ": " + e.what());
+        return 1;
+    }
+    return vk::runPrintCommand(cl, options);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -103,6 +124,8 @@ int main(int argc, char** argv) {
         std::fputs(vk::versionText().c_str(), stdout);
         return 0;
     }
+
+    if (cl.print != vk::PrintCommand::None) return printCommand(cl);
 
     vk::RuntimeOptions options;
     vk::HistoryLock lock;

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 
@@ -208,7 +209,12 @@ std::vector<std::string> Runtime::endNotes() const {
         if (!k.keptAs.empty()) notes.push_back(k.path.string() + " " + k.why + "; the file as found is kept as " + k.keptAs.string());
         else if (!k.replaced && k.sayAlways) notes.push_back(k.path.string() + " " + k.why + "; it was left as it is");
     }
+    notes.insert(notes.end(), notes_.begin(), notes_.end());
     return notes;
+}
+
+void Runtime::noteAtEnd(std::string line) {
+    if (std::find(notes_.begin(), notes_.end(), line) == notes_.end()) notes_.push_back(std::move(line));
 }
 
 }  // namespace vk

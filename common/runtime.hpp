@@ -58,6 +58,9 @@ public:
     // Wall clock at start: seconds since midnight and the date "MM-DD-YYYY".
     virtual double startSecondsSinceMidnight() = 0;
     virtual std::string date() = 0;
+    // The wall clock now, where the backend has one that the program's clock may lag
+    // (the program's clock stands while it is held); for dates written to files.
+    virtual std::optional<std::int64_t> wallClockNow() { return std::nullopt; }
     // Puts the user's terminal back; safe to call twice.
     virtual void restore() {}
     // The terminal's own bell.
@@ -179,6 +182,8 @@ public:
     void replaceFile(const std::filesystem::path& path, std::string_view content);
     // Lines for the user once the terminal is restored: what became of such files.
     std::vector<std::string> endNotes() const;
+    // One more such line (a file that could not be written); the same text once only.
+    void noteAtEnd(std::string line);
     void setPrepareHome(PrepareHome prepare) { prepareHome_ = std::move(prepare); }
 
     Console& console() { return console_; }
@@ -209,6 +214,7 @@ private:
         std::filesystem::path keptAs;
     };
     std::vector<KeptFile> kept_;
+    std::vector<std::string> notes_;
 
     double elapsedNow();
     void waitElapsed(double until);

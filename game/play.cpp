@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "common/progress_log.hpp"
 #include "common/screen_routines.hpp"
 #include "game/chase.hpp"
 #include "game/falling_words.hpp"
@@ -54,6 +55,7 @@ WaveEnd nextWave(Game& g) {
 
 GameScreen endGame(Game& g) {
     recordGame(g.s, g.run.category, g.run.play.score);
+    logGameResult(g.rt, g.s, g.run.category, g.run.play.score);
     return GameScreen::ScoreCard;
 }
 

@@ -11,6 +11,10 @@ short ansiOfCga(int cga) {
     return kAnsi[cga & 7];
 }
 
+int colorsToUse(int terminalColors, const char* noColor) {
+    return noColor != nullptr && *noColor != '\0' ? 0 : terminalColors;
+}
+
 ColorTable::ColorTable(int colors) {
     for (int attr = 0; attr < 256; ++attr) {
         const int fg = attr & 15;

@@ -27,6 +27,11 @@ private:
     CellLook looks_[256];
 };
 
+// The colours to draw with: none when the user set NO_COLOR to anything but "" (the
+// informal standard of that name); reverse video and bold still carry what colours
+// would have shown.
+int colorsToUse(int terminalColors, const char* noColor);
+
 // ANSI number of a CGA colour 0-7 (the two orders swap blue and red).
 short ansiOfCga(int cga);
 

@@ -162,7 +162,7 @@ TerminalCaps terminalCaps(const CursorControls& cursor, bool unicode) {
     caps.moveTo = [cup](int row, int col) { return withoutPadding(tiparm(cup.c_str(), row, col)); };
     const std::string setaf = capability("setaf");
     const std::string setab = capability("setab");
-    caps.colors = has_colors() && !setaf.empty() && !setab.empty() ? COLORS : 0;
+    caps.colors = colorsToUse(has_colors() && !setaf.empty() && !setab.empty() ? COLORS : 0, std::getenv("NO_COLOR"));
     caps.foreground = [setaf](int color) { return withoutPadding(tiparm(setaf.c_str(), color)); };
     caps.background = [setab](int color) { return withoutPadding(tiparm(setab.c_str(), color)); };
     caps.reset = capability("sgr0");
@@ -540,6 +540,8 @@ double TerminalConsole::elapsed() {
 }
 
 double TerminalConsole::startSecondsSinceMidnight() { return state_->wallStart; }
+
+std::optional<std::int64_t> TerminalConsole::wallClockNow() { return static_cast<std::int64_t>(std::time(nullptr)); }
 
 std::string TerminalConsole::date() {
     const time_t now = time(nullptr);

@@ -23,6 +23,7 @@ public:
     double elapsed() override;
     double startSecondsSinceMidnight() override;
     std::string date() override;
+    std::optional<std::int64_t> wallClockNow() override;
     void restore() override;
     void bell() override;
 

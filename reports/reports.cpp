@@ -44,7 +44,30 @@ Next testerCard(Reports& r, int titleKey) {
     return {};
 }
 
+// The screens a step draws; the dispatch loop waits for the next key after each.
+void drawScreen(Reports& r, Next& next) {
+    switch (next.step) {
+        case Step::StatusReport: drawStatusReport(r); break;
+        case Step::ProgressGraph: drawProgressGraph(r); break;
+        case Step::CategoryReport: drawCategoryReport(r, next.arg); break;
+        case Step::GameCard: drawGameCard(r); break;
+        case Step::TesterCard: next = testerCard(r, next.arg); return;
+        default: return;
+    }
+    next = {};
+}
+
 }  // namespace
+
+void drawReport(SharedState& s, Runtime& rt, int number) {
+    Reports r{rt, s, {}};
+    rt.cursorVisible(false);
+    rt.color(15, 0);
+    loadTesterData(r);
+    r.run.reportNumber = kMenuScreen;
+    Next next = dispatchKey(r, '0' + number);
+    drawScreen(r, next);
+}
 
 Program runReports(SharedState& s, Runtime& rt) {
     if (startedDirectly(s)) return leaveReports(rt);
@@ -62,12 +85,8 @@ Program runReports(SharedState& s, Runtime& rt) {
                 next = dispatchKey(r, kKeyF1);
                 break;
             case Step::Menu: drawMenu(r); next = {}; break;
-            case Step::StatusReport: drawStatusReport(r); next = {}; break;
-            case Step::ProgressGraph: drawProgressGraph(r); next = {}; break;
-            case Step::CategoryReport: drawCategoryReport(r, next.arg); next = {}; break;
-            case Step::GameCard: drawGameCard(r); next = {}; break;
-            case Step::TesterCard: next = testerCard(r, next.arg); break;
             case Step::Leave: return leaveReports(rt);
+            default: drawScreen(r, next); break;
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "common/number_format.hpp"
+#include "common/progress_log.hpp"
 #include "common/screen_routines.hpp"
 #include "common/screen_text.hpp"
 #include "common/tester_card.hpp"
@@ -21,7 +22,9 @@ constexpr const char* kSecondPrompt = "Press SPACEBAR to continue, Z to zero tes
 void computeTest(Tester& t, int test) {
     TesterRun& run = t.run;
     const int q = run.lineCount[static_cast<size_t>(test)];
-    storeResults(run.scores, test, computeResults(run.lines, q, run.startTime, run.screenEndTime));
+    const ScoreRow row = computeResults(run.lines, q, run.startTime, run.screenEndTime);
+    storeResults(run.scores, test, row);
+    logTestResult(t.rt, t.s, test, row.averageSpeed, row.accuracy);
 }
 
 void firstPrompt(Runtime& rt) {

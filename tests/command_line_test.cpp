@@ -40,7 +40,7 @@ TEST(CommandLine, ShortFormsAbbreviationsAndTheEndOfOptions) {
     EXPECT_TRUE(parse({"-h"}).help);
     EXPECT_TRUE(parse({"-V"}).version);
     EXPECT_TRUE(parse({"-hV"}).version);
-    const CommandLine abbreviated = parse({"--prog=charts", "--no", "--se", "7", "--d", "/d"});
+    const CommandLine abbreviated = parse({"--progra=charts", "--no", "--se", "7", "--d", "/d"});
     EXPECT_EQ(abbreviated.start, Program::Reports);
     EXPECT_TRUE(abbreviated.noAudio);
     EXPECT_EQ(abbreviated.seed, 7u);
@@ -55,6 +55,9 @@ TEST(CommandLine, WhatCannotBeUnderstoodIsAUsageError) {
         {"--program", "typing"}, {"--program"}, {"--seed", "12x"}, {"--seed", "-1"},
         {"--colour"},            {"tutor"},     {"--no-audio=1"},
         {"-x"},                  {"--", "--help"}, {"--h"},  // --h: --help or --home
+        {"--prog=charts"},  // --program or --progress
+        {"--report", "0"},       {"--report", "10"}, {"--report"}, {"--export", "xml"},
+        {"--report", "1", "--export", "csv"}, {"--progress", "a", "b"},
     };
     for (const auto& args : bad) EXPECT_THROW(parse(args), UsageError) << args[0];
     const auto message = [](std::vector<std::string> args) {
@@ -69,6 +72,29 @@ TEST(CommandLine, WhatCannotBeUnderstoodIsAUsageError) {
     EXPECT_EQ(message({"--no-audio=1"}), "--no-audio takes no value");
     EXPECT_EQ(message({"--colour"}), "unknown or ambiguous option '--colour'");
     EXPECT_EQ(message({"tutor"}), "unexpected argument 'tutor'");
+}
+
+TEST(CommandLine, PrintCommands) {
+    const CommandLine report = parse({"--report", "7", "--home", "/h"});
+    EXPECT_EQ(report.print, PrintCommand::Report);
+    EXPECT_EQ(report.reportNumber, 7);
+    EXPECT_EQ(report.homeDir, std::filesystem::path("/h"));
+    EXPECT_EQ(parse({"--export=csv"}).exportFormat, "csv");
+    EXPECT_EQ(parse({"--export", "json"}).print, PrintCommand::Export);
+    struct Case {
+        std::vector<std::string> args;
+        std::string category;
+    };
+    const Case progress[] = {{{"--progress"}, ""},
+                             {{"--progress", "symbols"}, "symbols"},
+                             {{"--progress=Number Keys"}, "Number Keys"},
+                             {{"--progress", "tester", "--home", "/h"}, "tester"}};
+    for (const Case& c : progress) {
+        const CommandLine cl = parse(c.args);
+        EXPECT_EQ(cl.print, PrintCommand::Progress) << c.args[0];
+        EXPECT_EQ(cl.progressCategory, c.category);
+    }
+    EXPECT_EQ(parse({}).print, PrintCommand::None);
 }
 
 TEST(CommandLine, VersionNamesTheLicenceInTwoLines) {

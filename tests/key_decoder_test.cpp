@@ -80,6 +80,17 @@ TEST(KeyDecoder, TableOfTerminalInput) {
     for (const Case& c : cases) EXPECT_EQ(decode(c.inputs), c.keys) << c.what;
 }
 
+// A flood of any keys, the eight-bit Alt keys of a stock xterm too, keeps to the buffer.
+TEST(KeyDecoder, AFloodKeepsToTheKeyBuffer) {
+    for (const char32_t c : {U'a', U'\u00b1', U'\u00b2'}) {
+        KeyDecoder d(0.025);
+        for (int i = 0; i < 40; ++i) d.feedChar(c, 0);
+        size_t n = 0;
+        while (d.next(1) != kNoKey) ++n;
+        EXPECT_EQ(n, kKeyBufferSize) << static_cast<int>(c);
+    }
+}
+
 TEST(KeyDecoder, EscTimeoutDecidesBetweenSequenceAndLoneEsc) {
     const std::vector<Case> cases{
         {"Esc then 1 after 49 ms is F1", {chr(0x1b, 1.0), chr('1', 1.049)}, {kKeyF1}},

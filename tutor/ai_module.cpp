@@ -8,6 +8,7 @@
 #include <string>
 
 #include "common/number_format.hpp"
+#include "common/progress_log.hpp"
 
 namespace vk::tutor {
 
@@ -81,6 +82,18 @@ void writeResults(Tutor& t, int boxMode) {
         t.rt.printLine(" zero.      ");
     else
         t.rt.printLine(r.accuracyText + " percent.      ");
+}
+
+ProgressEntry logEntry(const ExerciseState& ex, const ExerciseResults& r) {
+    const bool drill = ex.boxMode == kDrills;
+    ProgressEntry e;
+    e.program = Program::Tutor;
+    e.category = ex.category;
+    e.kind = drill ? ResultKind::Drill : ex.boxMode == kKeyPresentation ? ResultKind::Presentation : ResultKind::Practice;
+    e.lesson = drill ? 0 : ex.lessonNumber;
+    e.speed = r.speed;
+    e.accuracy = r.accuracy;
+    return e;
 }
 
 void recordResults(SharedState& s, const ExerciseResults& r, int boxMode, int category) {
@@ -159,7 +172,10 @@ void showResults(Tutor& t) {
         r.accuracyText = kNoResult;
     }
     writeResults(t, mode);
-    if (longEnough) recordResults(t.s, r, mode, ex.category);
+    if (longEnough) {
+        recordResults(t.s, r, mode, ex.category);
+        if (isCategory(ex.category)) logResult(t.rt, t.s, logEntry(ex, r));
+    }
     t.rt.locate(1, 1, false);
 }
 

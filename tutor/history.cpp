@@ -9,6 +9,7 @@
 
 #include "common/keys.hpp"
 #include "common/number_format.hpp"
+#include "common/progress_log.hpp"
 #include "common/screen_routines.hpp"
 #include "common/screen_text.hpp"
 #include "common/tt_fields.hpp"
@@ -193,6 +194,7 @@ TutorScreen eraseHistory(Tutor& t) {
     }
     t.s.instructionShown = {};
     writeHistoryFile(rt, freshHistoryText());
+    eraseProgressLog(rt);
     setFreshHistory(t.s);
     return TutorScreen::Startup;
 }

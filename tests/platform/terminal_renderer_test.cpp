@@ -42,6 +42,28 @@ struct Shown {
     }
 };
 
+// NO_COLOR: no colour at all, but the reverse video of a wrong key or a bonus word
+// (black on white) and the hidden text of equal colours stay.
+TEST(TerminalRenderer, NoColorDrawsWithoutColoursAndKeepsReverseVideo) {
+    EXPECT_EQ(colorsToUse(256, nullptr), 256);
+    EXPECT_EQ(colorsToUse(256, ""), 256);
+    EXPECT_EQ(colorsToUse(256, "1"), 0);
+    Shown t(ansiCaps(colorsToUse(16, "yes")));
+    t.screen.color(0, 15);
+    t.screen.locate(5, 10);
+    t.screen.print("x");
+    t.screen.color(2, 0);
+    t.screen.print("frame");
+    t.screen.color(4, 4);
+    t.screen.print("hidden");
+    const std::string out = t.next();
+    EXPECT_EQ(out.find("\033[3"), std::string::npos) << "no foreground colour";
+    EXPECT_EQ(out.find("\033[4"), std::string::npos) << "no background colour";
+    EXPECT_NE(out.find("\033[7mx"), std::string::npos);
+    EXPECT_NE(out.find("frame"), std::string::npos);
+    EXPECT_EQ(out.find("hidden"), std::string::npos);
+}
+
 TEST(TerminalRenderer, FirstRenderDrawsTheWholeScreenAndAnUnchangedOneNothing) {
     Shown t;
     t.screen.color(15, 0);

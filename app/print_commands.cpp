@@ -1,0 +1,243 @@
+// The print commands run the programs' own routines on the headless console: the
+// printed report is the screen CHARTS draws, row for row.
+#include "app/print_commands.hpp"
+
+#include <cctype>
+#include <cstdio>
+#include <ctime>
+
+#include <nlohmann/json.hpp>
+
+#include "app/progress_chart.hpp"
+#include "common/cp437.hpp"
+#include "common/number_format.hpp"
+#include "common/progress.hpp"
+#include "common/progress_log.hpp"
+#include "common/tester_scores.hpp"
+#include "common/title_list.hpp"
+#include "common/word_file.hpp"
+#include "platform/headless_console.hpp"
+#include "reports/category_tables.hpp"
+#include "reports/reports.hpp"
+#include "tutor/history.hpp"
+#include "tutor/tutor.hpp"
+
+namespace vk {
+
+namespace {
+
+using nlohmann::ordered_json;
+
+Printed failure(int status, std::string line) { return {status, "", std::move(line)}; }
+
+// The user's history as TUTOR loads it; nullopt when there is none to print (no file,
+// or one without a name, as Erase history leaves it).
+std::optional<SharedState> loadedHistory(Runtime& rt) {
+    const FileRead file = readFile(rt.homeFile("HIST.TT"));
+    if (file.absent) return std::nullopt;
+    SharedState s;
+    tutor::Tutor t{rt, s, {}};
+    tutor::loadHistory(t);
+    if (!hasName(s)) return std::nullopt;
+    return s;
+}
+
+Printed noHistory(Runtime& rt) {
+    return failure(1, "no history in " + rt.homeFile("HIST.TT").string() +
+                          ": start velmora and give your name first (or choose the history with --home DIR)");
+}
+
+std::string trimmedRight(std::string s) {
+    while (!s.empty() && s.back() == ' ') s.pop_back();
+    return s;
+}
+
+// ---- the JSON document --------------------------------------------------------------
+
+ordered_json resultJson(const SharedState& s, int speedSlot, int accuracySlot) {
+    return {{"speed", s.flags[static_cast<size_t>(speedSlot)]}, {"accuracy", s.flags[static_cast<size_t>(accuracySlot)]}};
+}
+
+const char* learningClassName(LearningClass c) {
+    switch (c) {
+        case LearningClass::Fast: return "fast";
+        case LearningClass::Medium: return "medium";
+        case LearningClass::Slow: return "slow";
+        case LearningClass::NotLearned: return "not learned";
+        case LearningClass::None: break;
+    }
+    return "none";
+}
+
+// The rating slot of a key as CHARTS names it: a letter counts under its small form,
+// a pair under its opening member, the Shift keys have slots of their own.
+int ratingSlotOf(int c, const std::string& name) {
+    if (name == "Shift-L") return kLeftShiftSlot;
+    if (name == "Shift-R") return kRightShiftSlot;
+    const auto code = static_cast<unsigned char>(name[0]);
+    return (c == kAlphabet ? std::tolower(code) : code) - 32;
+}
+
+ordered_json categoriesJson(const SharedState& s) {
+    ordered_json list = ordered_json::array();
+    for (int c = 1; c <= 4; ++c) {
+        list.push_back({{"category", c},
+                        {"name", categoryName(c)},
+                        {"lessonsCompleted", lessonsCompleted(s, c)},
+                        {"lastLesson", resultJson(s, kLessonSpeedBase + c, kLessonAccuracyBase + c)},
+                        {"bestLesson", resultJson(s, kBestLessonSpeedBase + c, kBestLessonAccuracyBase + c)},
+                        {"lastDrill", resultJson(s, kDrillSpeedBase + c, kDrillAccuracyBase + c)},
+                        {"bestDrill", resultJson(s, kBestDrillSpeedBase + c, kBestDrillAccuracyBase + c)},
+                        {"drillsDone", drillCount(s, c)}});
+    }
+    return list;
+}
+
+ordered_json keysJson(const SharedState& s) {
+    ordered_json list = ordered_json::array();
+    for (int c = 1; c <= 4; ++c) {
+        for (int k = 1; k <= kKeysPerCategory[c]; ++k) {
+            const std::string name = reports::keyName(c, k);
+            const int level = keyGraphLevel(s, c, k);
+            list.push_back({{"category", c},
+                            {"key", name},
+                            {"rating", s.flags[static_cast<size_t>(ratingSlotOf(c, name))]},
+                            {"graphLevel", level},
+                            {"learningClass", learningClassName(learningClass(level))}});
+        }
+    }
+    return list;
+}
+
+ordered_json gamesJson(const SharedState& s) {
+    ordered_json list = ordered_json::array();
+    for (int c = 1; c <= 4; ++c)
+        list.push_back({{"category", c},
+                        {"name", categoryName(c)},
+                        {"record", s.flags[static_cast<size_t>(kGameRecordBase + c)]},
+                        {"lastGame", s.flags[static_cast<size_t>(kLastGameBase + c)]}});
+    return list;
+}
+
+ordered_json testerJson(const SharedState& s, const TitleList& titles) {
+    const TesterScoreTable table = loadTesterScores(s);
+    ordered_json list = ordered_json::array();
+    for (int test = 1; test <= 8; ++test) {
+        const auto& row = table[static_cast<size_t>(test)];
+        auto whole = [&row](int field) { return roundHalfAway(row[static_cast<size_t>(field)]); };
+        list.push_back({{"test", test},
+                        {"title", trimmedRight(cp437ToUtf8(titles.slots[static_cast<size_t>(test)]))},
+                        {"testWords", whole(kTestWords)},
+                        {"wordsTyped", whole(kWordsTyped)},
+                        {"errors", whole(kTestErrors)},
+                        {"accuracy", whole(kTestAccuracy)},
+                        {"averageSpeed", whole(kAverageSpeed)},
+                        {"bestSpeed", whole(kBestSpeed)},
+                        {"bestAccuracy", whole(kBestAccuracy)}});
+    }
+    return list;
+}
+
+ordered_json entryJson(const ProgressEntry& e) {
+    ordered_json j = {{"date", e.date},
+                      {"time", e.time},
+                      {"program", loggedProgramName(e.program)},
+                      {"category", e.category != 0 ? ordered_json(categoryName(e.category)) : ordered_json(nullptr)},
+                      {"kind", kindText(e)},
+                      {"lesson", e.lesson != 0 ? ordered_json(e.lesson) : ordered_json(nullptr)}};
+    if (e.kind == ResultKind::Game) {
+        j["score"] = e.score;
+    } else {
+        j["speed"] = e.speed;
+        j["accuracy"] = e.accuracy;
+    }
+    return j;
+}
+
+ProgressLog userLog(Runtime& rt) { return readProgressLog(rt.homeFile(kProgressLogName)); }
+
+}  // namespace
+
+Printed printReport(Runtime& rt, int number) {
+    std::optional<SharedState> s = loadedHistory(rt);
+    if (!s) return noHistory(rt);
+    reports::drawReport(*s, rt, number);
+    std::vector<std::string> rows;
+    for (int r = 1; r <= kRows; ++r) rows.push_back(trimmedRight(rt.screen().rowText(r)));
+    while (!rows.empty() && rows.back().empty()) rows.pop_back();
+    Printed p;
+    for (const std::string& row : rows) p.out += row + "\n";
+    return p;
+}
+
+Printed printExport(Runtime& rt, const std::string& format) {
+    const ProgressLog log = userLog(rt);
+    if (format == "csv") {
+        Printed p;
+        p.out = std::string(kProgressLogHeader) + "\n";
+        for (const ProgressEntry& e : log.entries) p.out += progressLine(e) + "\n";
+        return p;
+    }
+    std::optional<SharedState> s = loadedHistory(rt);
+    if (!s) return noHistory(rt);
+    ordered_json doc;
+    doc["name"] = cp437ToUtf8(s->userName);
+    doc["categories"] = categoriesJson(*s);
+    doc["keys"] = keysJson(*s);
+    doc["games"] = gamesJson(*s);
+    doc["tester"] = testerJson(*s, readTitleList(rt));
+    ordered_json entries = ordered_json::array();
+    for (const ProgressEntry& e : log.entries) entries.push_back(entryJson(e));
+    doc["progressLog"] = std::move(entries);
+    return {0, doc.dump(2) + "\n", ""};
+}
+
+Printed printProgress(Runtime& rt, const std::string& category) {
+    std::optional<int> only;
+    if (!category.empty()) {
+        only = chartGroupNamed(category);
+        if (!only)
+            return failure(2, "no category '" + category +
+                                  "': alphabet, punctuation, number, symbols or tester (or 1 to 5)");
+    }
+    const ProgressLog log = userLog(rt);
+    Printed p;
+    for (int g = 1; g <= kTesterGroup; ++g) {
+        if (only && g != *only) continue;
+        const std::string chart = progressChart(log.entries, g);
+        if (chart.empty()) continue;
+        p.out += (p.out.empty() ? "" : "\n") + chart;
+    }
+    if (p.out.empty())
+        return failure(1, "no results " + (only ? "of " + chartGroupName(*only) + " " : std::string()) + "in " +
+                              rt.homeFile(kProgressLogName).string() + " yet");
+    return p;
+}
+
+int runPrintCommand(const CommandLine& cl, const RuntimeOptions& options) {
+    const std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char date[16];
+    std::strftime(date, sizeof date, "%m-%d-%Y", &local);
+    HeadlessConsole console(local.tm_hour * 3600.0 + local.tm_min * 60 + local.tm_sec, date);
+    SilentSound sound;
+    Runtime rt(console, sound, options);
+    Printed p;
+    try {
+        switch (cl.print) {
+            case PrintCommand::Report: p = printReport(rt, cl.reportNumber); break;
+            case PrintCommand::Export: p = printExport(rt, cl.exportFormat); break;
+            case PrintCommand::Progress: p = printProgress(rt, cl.progressCategory); break;
+            case PrintCommand::None: return 0;
+        }
+    } catch (const FatalError& e) {
+        p = failure(1, e.file + ": " + e.what());
+    }
+    std::fwrite(p.out.data(), 1, p.out.size(), stdout);
+    if (std::fflush(stdout) != 0 && p.status == 0) p = failure(1, "standard output could not be written");
+    if (!p.err.empty()) std::fprintf(stderr, "velmora: %s\n", p.err.c_str());
+    return p.status;
+}
+
+}  // namespace vk

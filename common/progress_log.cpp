@@ -1,0 +1,321 @@
+// The progress log. Lines are appended, never rewritten, so that a crash or a second
+// reader costs at most the line being written; the reader passes over whatever it
+// cannot take as a whole line of its own.
+#include "common/progress_log.hpp"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
+#include <cerrno>
+#include <charconv>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <fstream>
+
+#include "common/number_format.hpp"
+#include "common/word_file.hpp"
+
+namespace vk {
+
+namespace {
+
+constexpr size_t kFieldCount = 9;
+constexpr size_t kLongestLine = 200;  // far above any line the system writes
+
+std::string numberOrEmpty(int n, bool present) { return present ? std::to_string(n) : std::string(); }
+
+std::optional<int> wholeNumber(std::string_view text, int lowest, int highest) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    if (text.empty() || ec != std::errc() || ptr != end || value < lowest || value > highest) return std::nullopt;
+    return value;
+}
+
+bool digitsAt(std::string_view t, std::initializer_list<size_t> places) {
+    for (const size_t i : places)
+        if (i >= t.size() || t[i] < '0' || t[i] > '9') return false;
+    return true;
+}
+
+bool validDate(std::string_view d) {
+    if (d.size() != 10 || d[4] != '-' || d[7] != '-' || !digitsAt(d, {0, 1, 2, 3, 5, 6, 8, 9})) return false;
+    const std::chrono::year_month_day ymd{std::chrono::year(*wholeNumber(d.substr(0, 4), 0, 9999)),
+                                          std::chrono::month(static_cast<unsigned>(*wholeNumber(d.substr(5, 2), 0, 99))),
+                                          std::chrono::day(static_cast<unsigned>(*wholeNumber(d.substr(8, 2), 0, 99)))};
+    return ymd.ok();
+}
+
+bool validTime(std::string_view t) {
+    return t.size() == 8 && t[2] == ':' && t[5] == ':' && digitsAt(t, {0, 1, 3, 4, 6, 7}) &&
+           *wholeNumber(t.substr(0, 2), 0, 99) < 24 && *wholeNumber(t.substr(3, 2), 0, 99) < 60 &&
+           *wholeNumber(t.substr(6, 2), 0, 99) < 60;
+}
+
+std::optional<Program> programOf(std::string_view name) {
+    for (const Program p : {Program::Tutor, Program::Tester, Program::Game})
+        if (name == loggedProgramName(p)) return p;
+    return std::nullopt;
+}
+
+std::optional<int> categoryOf(std::string_view name) {
+    if (name.empty()) return 0;
+    for (int c = 1; c <= 4; ++c)
+        if (name == categoryName(c)) return c;
+    return std::nullopt;
+}
+
+// The kind of a line, with the test number for "test n".
+bool readKind(std::string_view text, ProgressEntry& e) {
+    static constexpr std::pair<std::string_view, ResultKind> kKinds[] = {
+        {"presentation", ResultKind::Presentation}, {"practice", ResultKind::Practice},
+        {"drill", ResultKind::Drill},               {"game", ResultKind::Game}};
+    for (const auto& [name, kind] : kKinds) {
+        if (text == name) {
+            e.kind = kind;
+            return true;
+        }
+    }
+    if (!text.starts_with("test ")) return false;
+    const auto n = wholeNumber(text.substr(5), 1, 8);
+    if (!n) return false;
+    e.kind = ResultKind::Test;
+    e.test = *n;
+    return true;
+}
+
+// Which program may log which kind, and what each kind carries.
+bool consistent(const ProgressEntry& e) {
+    switch (e.kind) {
+        case ResultKind::Presentation:
+        case ResultKind::Practice: return e.program == Program::Tutor && e.category != 0 && e.lesson != 0;
+        case ResultKind::Drill: return e.program == Program::Tutor && e.category != 0 && e.lesson == 0;
+        case ResultKind::Test:
+            // Tests 5 to 8 type the words of categories 1 to 4.
+            return e.program == Program::Tester && e.lesson == 0 && e.category == (e.test > 4 ? e.test - 4 : 0);
+        case ResultKind::Game: return e.program == Program::Game && e.category != 0 && e.lesson == 0;
+    }
+    return false;
+}
+
+std::array<std::string_view, kFieldCount> splitFields(std::string_view line, bool& ok) {
+    std::array<std::string_view, kFieldCount> fields{};
+    size_t n = 0;
+    ok = false;
+    for (;;) {
+        const size_t comma = line.find(',');
+        if (n == kFieldCount) return fields;  // too many fields
+        fields[n++] = line.substr(0, comma);
+        if (comma == std::string_view::npos) break;
+        line.remove_prefix(comma + 1);
+    }
+    ok = n == kFieldCount;
+    return fields;
+}
+
+bool writeAll(int fd, std::string_view text) {
+    while (!text.empty()) {
+        const ssize_t n = ::write(fd, text.data(), text.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        text.remove_prefix(static_cast<size_t>(n));
+    }
+    return true;
+}
+
+// Whether the file's last byte ends a line; a torn last line must not swallow the next.
+bool endsWithLineEnd(int fd, off_t size) {
+    char last = '\n';
+    return size == 0 || (::pread(fd, &last, 1, size - 1) == 1 && last == '\n');
+}
+
+std::string appendText(int fd, const std::string& line) {
+    struct stat st {};
+    if (::fstat(fd, &st) != 0) return line + "\n";
+    std::string text;
+    if (st.st_size == 0) text = std::string(kProgressLogHeader) + "\n";
+    else if (!endsWithLineEnd(fd, st.st_size)) text = "\n";
+    return text + line + "\n";
+}
+
+}  // namespace
+
+const char* loggedProgramName(Program p) {
+    switch (p) {
+        case Program::Tutor: return "tutor";
+        case Program::Tester: return "test";
+        case Program::Game: return "game";
+        default: return "";
+    }
+}
+
+std::string kindText(const ProgressEntry& e) {
+    switch (e.kind) {
+        case ResultKind::Presentation: return "presentation";
+        case ResultKind::Practice: return "practice";
+        case ResultKind::Drill: return "drill";
+        case ResultKind::Test: return "test " + std::to_string(e.test);
+        case ResultKind::Game: return "game";
+    }
+    return "";
+}
+
+std::string progressLine(const ProgressEntry& e) {
+    const bool game = e.kind == ResultKind::Game;
+    std::string line = e.date + "," + e.time + "," + loggedProgramName(e.program) + ",";
+    line += (e.category != 0 ? categoryName(e.category) : "");
+    line += "," + kindText(e) + "," + numberOrEmpty(e.lesson, e.lesson != 0) + ",";
+    line += numberOrEmpty(e.speed, !game) + "," + numberOrEmpty(e.accuracy, !game) + ",";
+    line += numberOrEmpty(e.score, game);
+    return line;
+}
+
+std::optional<ProgressEntry> parseProgressLine(std::string_view line) {
+    if (line.ends_with('\r')) line.remove_suffix(1);  // a log saved again by a spreadsheet
+    bool ok = false;
+    const auto f = splitFields(line, ok);
+    if (!ok) return std::nullopt;
+    ProgressEntry e;
+    const auto program = programOf(f[2]);
+    const auto category = categoryOf(f[3]);
+    if (!validDate(f[0]) || !validTime(f[1]) || !program || !category || !readKind(f[4], e)) return std::nullopt;
+    e.date = f[0];
+    e.time = f[1];
+    e.program = *program;
+    e.category = *category;
+    if (!f[5].empty()) {
+        const auto lesson = wholeNumber(f[5], 1, 99);
+        if (!lesson) return std::nullopt;
+        e.lesson = *lesson;
+    }
+    if (e.kind == ResultKind::Game) {
+        const auto score = wholeNumber(f[8], -32768, 32767);
+        if (!score || !f[6].empty() || !f[7].empty()) return std::nullopt;
+        e.score = *score;
+    } else {
+        const auto speed = wholeNumber(f[6], 0, 32767);
+        const auto accuracy = wholeNumber(f[7], 0, 100);
+        if (!speed || !accuracy || !f[8].empty()) return std::nullopt;
+        e.speed = *speed;
+        e.accuracy = *accuracy;
+    }
+    if (!consistent(e)) return std::nullopt;
+    return e;
+}
+
+ProgressLog readProgressLog(const std::filesystem::path& path) {
+    // Read line by line: the log grows for as long as the user practises, past any
+    // limit a whole-file read would set.
+    ProgressLog log;
+    std::ifstream in(path, std::ios::binary);
+    bool first = true;
+    for (std::string line; std::getline(in, line);) {
+        // A last line without its line end may be one torn by a crash: never taken.
+        if (in.eof()) {
+            ++log.skipped;
+            break;
+        }
+        const bool header = first && (line == kProgressLogHeader || line == std::string(kProgressLogHeader) + "\r");
+        first = false;
+        if (header) continue;
+        if (auto e = line.size() <= kLongestLine ? parseProgressLine(line) : std::nullopt) log.entries.push_back(*e);
+        else ++log.skipped;
+    }
+    return log;
+}
+
+void stampNow(Runtime& rt, ProgressEntry& e) {
+    using namespace std::chrono;
+    char date[16];
+    char time[16];
+    if (const auto wall = rt.console().wallClockNow()) {
+        const std::time_t t = static_cast<std::time_t>(*wall);
+        std::tm local{};
+        localtime_r(&t, &local);
+        std::strftime(date, sizeof date, "%Y-%m-%d", &local);
+        std::strftime(time, sizeof time, "%H:%M:%S", &local);
+        e.date = date;
+        e.time = time;
+        return;
+    }
+    const std::string d = rt.date();  // MM-DD-YYYY
+    year_month_day start{year(2000), month(1), day(1)};
+    if (d.size() == 10 && validDate(d.substr(6, 4) + "-" + d.substr(0, 2) + "-" + d.substr(3, 2)))
+        start = year_month_day{year(*wholeNumber(d.substr(6, 4), 0, 9999)),
+                               month(static_cast<unsigned>(*wholeNumber(d.substr(0, 2), 0, 99))),
+                               day(static_cast<unsigned>(*wholeNumber(d.substr(3, 2), 0, 99)))};
+    // The clock stands at the last tick, up to a tick behind the second it is in.
+    const long seconds = static_cast<long>(std::floor(rt.clock() + 1 / kTicksPerSecond));
+    const year_month_day today{sys_days(start) + days(seconds / 86400)};
+    const long inDay = seconds % 86400;
+    std::snprintf(date, sizeof date, "%04d-%02u-%02u", static_cast<int>(today.year()),
+                  static_cast<unsigned>(today.month()), static_cast<unsigned>(today.day()));
+    std::snprintf(time, sizeof time, "%02ld:%02ld:%02ld", inDay / 3600, inDay / 60 % 60, inDay % 60);
+    e.date = date;
+    e.time = time;
+}
+
+void logResult(Runtime& rt, const SharedState& s, ProgressEntry e) {
+    if (!hasName(s)) return;
+    stampNow(rt, e);
+    std::filesystem::path path;
+    try {
+        path = rt.homeFileForWriting(kProgressLogName);
+    } catch (const FatalError& fault) {
+        rt.noteAtEnd(std::string(kProgressLogName) + " could not be written (" + fault.what() +
+                     "); results of this session are missing from it");
+        return;
+    }
+    const int fd = ::open(path.c_str(), O_RDWR | O_APPEND | O_CREAT | O_CLOEXEC, 0600);
+    bool written = false;
+    int err = 0;
+    if (fd >= 0) {
+        written = writeAll(fd, appendText(fd, progressLine(e)));
+        err = errno;
+        ::close(fd);
+    } else {
+        err = errno;
+    }
+    if (!written)
+        rt.noteAtEnd(path.string() + " could not be written (" + std::strerror(err) +
+                     "); results of this session are missing from it");
+}
+
+void logTestResult(Runtime& rt, const SharedState& s, int test, double averageSpeed, double accuracy) {
+    if (test < 1 || test > 8) return;
+    ProgressEntry e;
+    e.program = Program::Tester;
+    e.kind = ResultKind::Test;
+    e.test = test;
+    e.category = test > 4 ? test - 4 : 0;
+    e.speed = static_cast<int>(roundHalfAway(averageSpeed));
+    e.accuracy = static_cast<int>(roundHalfAway(accuracy));
+    logResult(rt, s, e);
+}
+
+void logGameResult(Runtime& rt, const SharedState& s, int category, int score) {
+    if (!isCategory(category)) return;
+    ProgressEntry e;
+    e.program = Program::Game;
+    e.kind = ResultKind::Game;
+    e.category = category;
+    e.score = score;
+    logResult(rt, s, e);
+}
+
+void eraseProgressLog(Runtime& rt) {
+    const auto path = rt.homeFile(kProgressLogName);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
+    if (fd >= 0) {
+        ::close(fd);
+    } else if (errno != ENOENT) {
+        rt.noteAtEnd(path.string() + " could not be emptied (" + std::strerror(errno) + ")");
+    }
+}
+
+}  // namespace vk

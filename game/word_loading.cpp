@@ -48,7 +48,7 @@ void drawLoadingScreen(Game& g) {
     rt.locate(5, 48, true);
 }
 
-bool escPressed(Runtime& rt) { return rt.inkey() == kKeyEsc; }
+bool escPressed(Runtime& rt) { return rt.typeAheadKey() == kKeyEsc; }
 
 // Steps that the player can break off; false when Esc came.
 bool copyWords(Game& g, const WordFile& file) {

@@ -35,6 +35,16 @@ seed fuzz_fields "\\x00" "${data[@]}"
 seed fuzz_fields "\\x03" "$root"/data/TITLE.TT "$root"/data/Test1.tt
 seed fuzz_text "\\x00" "${data[@]}"
 seed fuzz_title_list "" "$root"/data/TITLE.TT "$root"/tests/fixtures/*/TITLE.TT
+# TEST: test number, test length, key count (x4), then the file; the keys are left empty.
+for n in 1 2 3 4; do
+    seed fuzz_tester_text "\\x0$((n - 1))\\x15\\x00" "$root/data/Test$n.tt" "$root"/tests/fixtures/*/"Test$n.tt"
+done
+for c in 0 1 2 3; do
+    files=(ALP PUN NUM SYM)
+    seed fuzz_tester_text "\\x0$((c + 4))\\x15\\x00" "$root/data/${files[$c]}.TT"
+    # GAME: category, key set, lesson pointer, wave, chase keys (x2), then the file.
+    seed fuzz_game_words "\\x0$c\\x01\\x03\\x01\\x40" "$root/data/${files[$c]}.TT" "$root"/tests/fixtures/*/"${files[$c]}.TT"
+done
 mkdir -p "$work/fuzz_key_decoder/corpus" "$work/fuzz_session/corpus"
 # ESC O P, a lone Esc after a gap, ESC [ 1 1 ~, Alt-1, then a read.
 printf '\x00\x1b\x00O\x00P\x03\x00\xf0\x1b\x00[\x001\x001\x00~\x03\x00\x00\x1b\x001\x03\x00' \

@@ -195,6 +195,35 @@ TEST_F(RoutinesTest, DrawBoxCoversItsColumns) {
     EXPECT_EQ(rig.text(5, 63, 1), " ");
 }
 
+TEST(WordFile, TheCopyIsAskedAfterEachRowEntryAndWithTutorsRuleEachFirstWord) {
+    const WordFile file{{{1, 0, 2}, {2, 1, 3}}, {"as", "sad", "lad"}};
+    struct Case {
+        bool afterFirstWords;
+        int breakAt;  // the question answered true, 0 never
+        bool done;
+        int asked;
+        const char* lastEntry;  // word list entry 3 afterwards
+    };
+    const Case cases[] = {
+        {false, 0, true, 5, "lad"},  // GAME: two rows and three entries
+        {true, 0, true, 7, "lad"},   // TUTOR: and the two first words
+        {true, 2, false, 2, "old"},  // broken off after the rows: the old list stays
+        {false, 4, false, 4, ""},    // after the second entry: the list was emptied
+        {true, 6, false, 6, "lad"},
+    };
+    for (const Case& c : cases) {
+        test::Rig rig;
+        rig.shared.wordList[3] = "old";
+        int asked = 0;
+        const bool done = copyWordFile(rig.rt, rig.shared, file, [&] { return ++asked == c.breakAt; }, c.afterFirstWords);
+        EXPECT_EQ(done, c.done) << c.breakAt;
+        EXPECT_EQ(asked, c.asked) << c.breakAt;
+        EXPECT_EQ(rig.shared.wordList[3], c.lastEntry) << c.breakAt;
+        EXPECT_EQ(rig.shared.lessonRowCount, 2);
+        EXPECT_EQ(rig.shared.lessonTable[2][3], 3);
+    }
+}
+
 TEST(Routines, HeaderNameAndDateThreshold) {
     struct Case { const char* date; Program program; bool shown; };
     const Case cases[] = {{"01-01-1980", Program::Tutor, false}, {"03-15-1990", Program::Tutor, true},

@@ -1,7 +1,11 @@
-# The two commands of a fresh machine: `make run` and `make test`.
+# The two commands of a fresh machine: `make run` and `make test`; `make install`
+# and `make uninstall` for everyone else.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 JOBS       ?= $(shell nproc)
+PREFIX     ?= /usr/local
+DESTDIR    ?=
+CMAKE      ?= cmake
 PACKAGES   := g++ cmake make pkg-config libncurses-dev libsdl2-dev libgtest-dev libbenchmark-dev tmux
 SUDO       := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 # The fuzz targets (tests/fuzz) need clang and its libFuzzer; FUZZ=0 leaves them out.
@@ -12,7 +16,17 @@ ifneq ($(FUZZ),0)
 PACKAGES += clang libclang-rt-14-dev
 endif
 
-.PHONY: all deps build run test test-normal test-asan test-fuzz fuzz bench check-data clean
+# Developer builds stop at any warning; a packager's own cmake run does not.
+DEV_FLAGS  := -DVELMORA_WERROR=ON
+
+# The steps of `make test`. Each runs whatever the others did; a step that fails
+# fails `make test`, and those that write a ctest log are summed up at the end.
+TEST_STEPS := test-normal test-asan test-fuzz
+
+SHELL := /bin/bash
+MAKEFLAGS += --no-print-directory
+
+.PHONY: all deps build run test $(TEST_STEPS) fuzz bench check-data install uninstall clean
 
 all: build
 
@@ -26,30 +40,41 @@ deps:
 	  $(SUDO) apt-get update -qq && $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq $$missing; \
 	fi
 
-$(BUILD)/Makefile:
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo
+# Every configure waits for the packages (order-only: a later `make` does not
+# configure again just because deps ran).
+$(BUILD)/Makefile: | deps
+	$(CMAKE) -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(DEV_FLAGS)
 
-build: deps $(BUILD)/Makefile
-	cmake --build $(BUILD) -j $(JOBS)
+$(ASAN_BUILD)/Makefile: | deps
+	$(CMAKE) -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON $(DEV_FLAGS)
 
-run: build
-	./$(BUILD)/velmora --data data
+build: $(BUILD)/Makefile
+	$(CMAKE) --build $(BUILD) -j $(JOBS)
 
-test: deps test-normal test-asan test-fuzz
+# Only the trainer: no tests or benchmarks to wait for.
+run: $(BUILD)/Makefile
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target velmora
+	./$(BUILD)/velmora
+
+# Every step runs, whatever the one before did; then one summary of them all.
+test: deps
+	@rm -f $(BUILD)/test-summary.log $(ASAN_BUILD)/test-summary.log
+	@$(MAKE) -k $(TEST_STEPS); steps=$$?; \
+	  tools/test_summary.sh "normal=$(BUILD)/test-summary.log" "sanitizers=$(ASAN_BUILD)/test-summary.log"; \
+	  summary=$$?; [ $$steps = 0 ] && [ $$summary = 0 ]
 
 test-normal: build
-	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@set -o pipefail; cd $(BUILD) && ctest --output-on-failure -j $(JOBS) 2>&1 | tee test-summary.log
 
-test-asan: deps
-	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DVELMORA_SANITIZE=ON
-	cmake --build $(ASAN_BUILD) -j $(JOBS)
-	cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
-	  ctest --output-on-failure -j $(JOBS)
+test-asan: $(ASAN_BUILD)/Makefile
+	$(CMAKE) --build $(ASAN_BUILD) -j $(JOBS)
+	@set -o pipefail; cd $(ASAN_BUILD) && ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+	  ctest --output-on-failure -j $(JOBS) 2>&1 | tee test-summary.log
 
 # Every fuzz target for FUZZ_SECONDS, in a clang build of its own; `make test` gives each 10 s.
 fuzz: deps
-	cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON >/dev/null
-	cmake --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
+	$(CMAKE) -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_COMPILER=clang++ -DVELMORA_FUZZ=ON >/dev/null
+	$(CMAKE) --build $(FUZZ_BUILD) -j $(JOBS) --target fuzz_targets
 	bash tests/fuzz/run.sh $(FUZZ_BUILD) $(FUZZ_SECONDS) $(JOBS)
 
 test-fuzz:
@@ -61,6 +86,15 @@ check-data: build
 
 bench: build
 	for b in $(BUILD)/bench/*_bench; do $$b --benchmark_repetitions=9 --benchmark_report_aggregates_only=true; done
+
+# The trainer, its data and its manual page; DESTDIR for staging a package.
+install: $(BUILD)/Makefile
+	$(CMAKE) --build $(BUILD) -j $(JOBS) --target velmora
+	DESTDIR="$(DESTDIR)" $(CMAKE) --install $(BUILD) --prefix "$(PREFIX)" --strip
+
+uninstall:
+	rm -f "$(DESTDIR)$(PREFIX)/bin/velmora" "$(DESTDIR)$(PREFIX)/share/man/man6/velmora.6"
+	rm -rf "$(DESTDIR)$(PREFIX)/share/velmora"
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -26,6 +26,12 @@ Program runProgram(Program p, SharedState& s, Runtime& rt) {
 void runChain(Program start, SharedState& s, Runtime& rt) {
     Program next = start;
     try {
+        // Another program started first would only hand back to TUTOR: TUTOR's
+        // start-up comes first, and then that program.
+        if (next != Program::Tutor && next != Program::End && s.flags[kHistoryLoadedSlot] == 0) {
+            rt.beginProgram(Program::Tutor);
+            next = tutor::runTutor(s, rt, start);
+        }
         while (next != Program::End) next = runProgram(next, s, rt);
     } catch (const SignalExit&) {
         tutor::saveAtAbnormalEnd(s, rt);

@@ -1,10 +1,12 @@
 // Command line parsing and the search for the data and user directories.
 #include "app/command_line.hpp"
 
+#include <getopt.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
@@ -32,68 +34,96 @@ uint64_t seedOf(const std::string& text) {
 
 }  // namespace
 
+namespace {
+
+// Long options without a short form.
+enum LongOnly : int { kProgram = 1000, kData, kHome, kNoAudio, kSeed };
+
+const option kOptions[] = {
+    {"program", required_argument, nullptr, kProgram}, {"data", required_argument, nullptr, kData},
+    {"home", required_argument, nullptr, kHome},       {"no-audio", no_argument, nullptr, kNoAudio},
+    {"seed", required_argument, nullptr, kSeed},       {"help", no_argument, nullptr, 'h'},
+    {"version", no_argument, nullptr, 'V'},            {nullptr, 0, nullptr, 0},
+};
+
+// The option as the user wrote it, without a value given with "=".
+std::string written(const char* arg) {
+    std::string a = arg != nullptr ? arg : "";
+    if (const size_t eq = a.find('='); a.starts_with("--") && eq != std::string::npos) a.resize(eq);
+    return a;
+}
+
+}  // namespace
+
+// getopt_long gives the trainer what users expect of a command line: abbreviations
+// (--no, --ver), -h and -V, values with "=" or as the next word, "--" to end options.
 CommandLine parseCommandLine(const std::vector<std::string>& args) {
+    std::vector<std::string> words{"velmora"};
+    words.insert(words.end(), args.begin(), args.end());
+    std::vector<char*> argv;
+    for (std::string& w : words) argv.push_back(w.data());
+    argv.push_back(nullptr);
+    const int argc = static_cast<int>(words.size());
+
     CommandLine cl;
-    for (size_t i = 0; i < args.size(); ++i) {
-        std::string option = args[i];
-        std::optional<std::string> inlineValue;
-        if (const size_t eq = option.find('='); option.starts_with("--") && eq != std::string::npos) {
-            inlineValue = option.substr(eq + 1);
-            option.resize(eq);
-        }
-        auto value = [&]() -> std::string {
-            if (inlineValue) return *inlineValue;
-            if (i + 1 >= args.size()) throw UsageError(option + " needs a value");
-            return args[++i];
-        };
-        if (option == "--program") {
-            const std::string name = value();
-            const auto p = programNamed(name);
-            if (!p) throw UsageError("unknown program '" + name + "' (tutor, game, test, charts or intro)");
-            cl.start = *p;
-        } else if (option == "--data") {
-            cl.dataDir = value();
-        } else if (option == "--home") {
-            cl.homeDir = value();
-        } else if (option == "--seed") {
-            cl.seed = seedOf(value());
-        } else if (option == "--no-audio" && !inlineValue) {
-            cl.noAudio = true;
-        } else if ((option == "--help" || option == "-h") && !inlineValue) {
-            cl.help = true;
-        } else if (option == "--version" && !inlineValue) {
-            cl.version = true;
-        } else {
-            throw UsageError("unknown argument '" + args[i] + "'");
+    optind = 0;  // a fresh scan (GNU), also when parsed more than once
+    opterr = 0;  // the messages are ours
+    for (;;) {
+        const int previous = optind;
+        const int c = getopt_long(argc, argv.data(), ":hV", kOptions, nullptr);
+        if (c == -1) break;
+        const std::string arg = written(argv[static_cast<size_t>(std::max(previous, 1))]);
+        switch (c) {
+            case kProgram: {
+                const auto p = programNamed(optarg);
+                if (!p) throw UsageError(std::string("unknown program '") + optarg + "' (tutor, game, test, charts or intro)");
+                cl.start = *p;
+                break;
+            }
+            case kData: cl.dataDir = optarg; break;
+            case kHome: cl.homeDir = optarg; break;
+            case kNoAudio: cl.noAudio = true; break;
+            case kSeed: cl.seed = seedOf(optarg); break;
+            case 'h': cl.help = true; break;
+            case 'V': cl.version = true; break;
+            case ':': throw UsageError(arg + " needs a value");
+            default:
+                if (optopt != 0 && optopt >= kProgram) throw UsageError(arg + " takes no value");
+                throw UsageError("unknown or ambiguous option '" + arg + "'");
         }
     }
+    if (optind < argc) throw UsageError(std::string("unexpected argument '") + argv[static_cast<size_t>(optind)] + "'");
     return cl;
 }
 
 std::string usageText() {
-    return "Usage: velmora [--program tutor|game|test|charts|intro] [--data DIR] [--home DIR]\n"
-           "               [--no-audio] [--seed N] [--help] [--version]\n"
+    return "Usage: velmora [--program tutor|game|test|charts|intro] [--data DIR]\n"
+           "               [--home DIR] [--no-audio] [--seed N] [-h|--help] [-V|--version]\n"
            "\n"
            "Velmora Keyboard Trainer: a touch-typing course, a typing game, a typing tester\n"
            "and progress reports, in a terminal of at least 80 x 25.\n"
            "\n"
-           "  --program NAME  start with tutor (the default), game, test, charts or intro\n"
+           "  --program NAME  start with tutor (the default), game, test, charts or intro,\n"
+           "                  after the usual start (history, or the name prompt)\n"
            "  --data DIR      read START.TT, the word files and the test texts from DIR\n"
-           "                  (else $VELMORA_DATA, else the installed data, else ./data of\n"
-           "                  the source tree)\n"
-           "  --home DIR      keep the history file HIST.TT in DIR (else $VELMORA_HOME, else\n"
-           "                  $XDG_DATA_HOME/velmora, else ~/.local/share/velmora)\n"
-           "  --no-audio      make no sound; all timing stays the same\n"
+           "                  (else $VELMORA_DATA, else the data installed with velmora)\n"
+           "  --home DIR      keep the history file HIST.TT in DIR (else $VELMORA_HOME,\n"
+           "                  else $XDG_DATA_HOME/velmora, else ~/.local/share/velmora)\n"
+           "  --no-audio      make no sound, not even the bell; all timing stays the same\n"
            "  --seed N        start the random numbers from N, for repeatable runs\n"
-           "  --help          show this text\n"
-           "  --version       show the version\n"
+           "  -h, --help      show this text\n"
+           "  -V, --version   show the version and the licence\n"
            "\n"
            "Keys: F1 shows or hides help, F2 jumps ahead, Esc goes back one level.\n"
            "Where the terminal keeps F1 or F2 for itself, Alt-1 works as F1 and Alt-2 as F2\n"
-           "(the terminal must send Alt as Esc, as most do).\n";
+           "(sent as Esc 1 and Esc 2 by most terminals, as \"\u00b1\" and \"\u00b2\" by a stock xterm).\n";
 }
 
-std::string versionText() { return "velmora 1.0\n"; }
+std::string versionText() {
+    return std::string("velmora ") + VELMORA_VERSION +
+           " (Velmora Keyboard Trainer)\n"
+           "Free software under the MIT licence: no warranty; see the LICENSE file.\n";
+}
 
 EnvLookup processEnvironment() {
     return [](const char* name) -> std::optional<std::string> {
@@ -103,19 +133,39 @@ EnvLookup processEnvironment() {
     };
 }
 
+std::vector<std::filesystem::path> installedDataPlaces(const std::filesystem::path& binary) {
+    std::vector<std::filesystem::path> places;
+    if (!binary.empty()) places.push_back((binary.parent_path() / VELMORA_DATA_FROM_BIN).lexically_normal());
+    const std::filesystem::path configured = VELMORA_DATA_DIR;
+    if (std::find(places.begin(), places.end(), configured) == places.end()) places.push_back(configured);
+    return places;
+}
+
+std::filesystem::path runningBinary() {
+    std::error_code ec;
+    const auto p = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path{} : p;
+}
+
 std::filesystem::path findDataDir(const CommandLine& cl, const EnvLookup& env,
-                                  const std::filesystem::path& installed, const std::filesystem::path& source) {
+                                  const std::vector<std::filesystem::path>& places) {
     if (cl.dataDir) return *cl.dataDir;
     if (const auto v = env("VELMORA_DATA")) return *v;
     std::error_code ec;
-    if (std::filesystem::exists(installed / "START.TT", ec)) return installed;
-    return source;
+    std::string tried;
+    for (const auto& place : places) {
+        if (std::filesystem::exists(place / "START.TT", ec)) return place;
+        tried += (tried.empty() ? "" : ", ") + place.string();
+    }
+    throw FatalError("START.TT", "the key data file is in none of " + tried +
+                                     "; give the data directory with --data DIR");
 }
 
 std::filesystem::path findHomeDir(const CommandLine& cl, const EnvLookup& env) {
     if (cl.homeDir) return *cl.homeDir;
     if (const auto v = env("VELMORA_HOME")) return *v;
-    if (const auto v = env("XDG_DATA_HOME")) return std::filesystem::path(*v) / "velmora";
+    // The XDG rules: a relative XDG_DATA_HOME is invalid and is ignored.
+    if (const auto v = env("XDG_DATA_HOME"); v && v->starts_with('/')) return std::filesystem::path(*v) / "velmora";
     std::filesystem::path home;
     if (const auto v = env("HOME")) {
         home = *v;

@@ -36,11 +36,17 @@ std::string versionText();
 using EnvLookup = std::function<std::optional<std::string>(const char*)>;
 EnvLookup processEnvironment();
 
-// --data, else $VELMORA_DATA, else the installed share directory when it holds
-// START.TT, else the source tree's data/.
+// Where an installed trainer keeps its data: beside its binary (../share/velmora),
+// then the configured place.
+std::vector<std::filesystem::path> installedDataPlaces(const std::filesystem::path& binary);
+// The running trainer's own file, or empty when it cannot be told.
+std::filesystem::path runningBinary();
+// --data, else $VELMORA_DATA, else the first of `places` that holds START.TT;
+// FatalError naming every place tried when none does.
 std::filesystem::path findDataDir(const CommandLine& cl, const EnvLookup& env,
-                                  const std::filesystem::path& installed, const std::filesystem::path& source);
-// --home, else $VELMORA_HOME, else $XDG_DATA_HOME/velmora, else ~/.local/share/velmora.
+                                  const std::vector<std::filesystem::path>& places);
+// --home, else $VELMORA_HOME, else $XDG_DATA_HOME/velmora (an absolute one), else
+// ~/.local/share/velmora.
 std::filesystem::path findHomeDir(const CommandLine& cl, const EnvLookup& env);
 // Creates the user directory (mode 0700) when it is missing; FatalError when it cannot.
 void makeHomeDir(const std::filesystem::path& dir);

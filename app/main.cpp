@@ -4,6 +4,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,6 +12,7 @@
 
 #include "app/chain.hpp"
 #include "app/command_line.hpp"
+#include "app/history_lock.hpp"
 #include "common/runtime.hpp"
 #include "common/shared_state.hpp"
 #include "platform/sdl_sound.hpp"
@@ -25,7 +27,7 @@ struct Outcome {
 
 void printError(const std::string& text) { std::fprintf(stderr, "velmora: %s\n", text.c_str()); }
 
-Outcome runSystem(const vk::CommandLine& cl, const vk::RuntimeOptions& options) {
+Outcome runSystem(const vk::CommandLine& cl, const vk::RuntimeOptions& options, vk::HistoryLock& lock) {
     std::optional<vk::TerminalConsole> console;
     try {
         console.emplace();
@@ -35,6 +37,13 @@ Outcome runSystem(const vk::CommandLine& cl, const vk::RuntimeOptions& options) 
     }
     vk::SdlSound sound(!cl.noAudio);
     vk::Runtime rt(*console, sound, options);
+    rt.setPrepareHome([&lock](const std::filesystem::path& dir) {
+        vk::makeHomeDir(dir);
+        if (!lock.held() && lock.tryTake(dir) == vk::HistoryLock::Outcome::InUse)
+            throw vk::FatalError((dir / "HIST.TT").string(),
+                                 "is in use by another copy of the trainer that started on the same new "
+                                 "directory; this copy's history was not saved");
+    });
     auto shared = std::make_unique<vk::SharedState>();
     Outcome outcome;
     auto fail = [&](const std::string& text) {
@@ -60,6 +69,21 @@ Outcome runSystem(const vk::CommandLine& cl, const vk::RuntimeOptions& options) 
     return outcome;
 }
 
+// A second copy on the same history waits for the first to end, rather than load
+// the history and later write it back over the first copy's results. A home that
+// does not exist yet holds no history; its lock is taken when it is created.
+void takeHistoryLock(vk::HistoryLock& lock, const std::filesystem::path& home) {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(home, ec)) return;
+    if (lock.tryTake(home) != vk::HistoryLock::Outcome::InUse) return;
+    std::fprintf(stderr,
+                 "velmora: the history is in use by another copy of the trainer:\n"
+                 "velmora:   %s\n"
+                 "velmora: waiting until that copy ends (Ctrl-C gives up)...\n",
+                 (home / "HIST.TT").c_str());
+    if (!lock.wait()) throw vk::FatalError((home / "HIST.TT.lock").string(), "cannot be locked");
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,18 +105,19 @@ int main(int argc, char** argv) {
     }
 
     vk::RuntimeOptions options;
+    vk::HistoryLock lock;
     try {
         const vk::EnvLookup env = vk::processEnvironment();
-        options.dataDir = vk::findDataDir(cl, env, VELMORA_SHARE_DATA, VELMORA_SOURCE_DATA);
+        options.dataDir = vk::findDataDir(cl, env, vk::installedDataPlaces(vk::runningBinary()));
         options.homeDir = vk::findHomeDir(cl, env);
-        vk::makeHomeDir(options.homeDir);
+        takeHistoryLock(lock, options.homeDir);
     } catch (const vk::FatalError& e) {
         printError(e.file + ": " + e.what());
         return 1;
     }
     options.seed = cl.seed;
 
-    const Outcome outcome = runSystem(cl, options);
+    const Outcome outcome = runSystem(cl, options, lock);
     if (outcome.signal != 0) {
         // The history is saved and the terminal restored: now end as the signal would,
         // so that the shell sees what happened.

@@ -1,11 +1,13 @@
 // One typed key through the exercise engine: judged against the screen, rated and
-// echoed. A key must be handled well within the time between two fast keystrokes.
+// echoed, the echo including the bytes the terminal renderer makes of it. A key
+// must be handled well within the time between two fast keystrokes.
 #include <benchmark/benchmark.h>
 
 #include <string>
 
 #include "common/shared_state.hpp"
 #include "platform/headless_console.hpp"
+#include "platform/terminal_renderer.hpp"
 #include "tutor/exercise_engine.hpp"
 
 namespace {
@@ -13,8 +15,42 @@ namespace {
 using namespace vk;
 using namespace vk::tutor;
 
+// The control strings of an xterm with 256 colours, as its terminal description has them.
+TerminalCaps xtermCaps() {
+    TerminalCaps caps;
+    caps.moveTo = [](int row, int col) { return "\033[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H"; };
+    caps.foreground = [](int c) { return c < 8 ? "\033[3" + std::to_string(c) + "m" : "\033[9" + std::to_string(c - 8) + "m"; };
+    caps.background = [](int c) { return "\033[4" + std::to_string(c) + "m"; };
+    caps.cursorLeft = "\b";
+    caps.reset = "\033(B\033[m";
+    caps.bold = "\033[1m";
+    caps.reverse = "\033[7m";
+    caps.hideCursor = "\033[?25l";
+    caps.showCursor = "\033[?12l\033[?25h";
+    caps.blockCursor = "\033[2 q";
+    caps.underlineCursor = "\033[4 q";
+    caps.colors = 256;
+    return caps;
+}
+
+// The headless console with the terminal renderer behind it: what a key costs up to
+// the bytes for the terminal (their write is left out).
+class RenderingConsole : public HeadlessConsole {
+public:
+    void present(Screen& screen) override {
+        const std::string out = renderer_.render(screen);
+        screen.markShown();
+        bytes += static_cast<double>(out.size());
+        benchmark::DoNotOptimize(out.data());
+    }
+    double bytes = 0;
+
+private:
+    TerminalRenderer renderer_{xtermCaps()};
+};
+
 struct KeyRig {
-    HeadlessConsole console;
+    RenderingConsole console;
     SilentSound sound;
     SharedState shared;
     Runtime rt{console, sound, RuntimeOptions{}};
@@ -30,26 +66,43 @@ struct KeyRig {
         drawTypingBox(t);
         rt.printAt(6, 21, std::string(38, 'a'));
         beginExercise(t);
+        rt.present();
+        console.bytes = 0;
     }
 };
 
-// Keeps the cursor inside the line (no end of the exercise) and the counts in range.
-void typeOne(KeyRig& k, int& col, int key) {
+// Keeps the cursor inside the line (no end of the exercise) and the counts in range;
+// a full line is blanked again outside the timing, so that every timed key is
+// echoed on a blank cell as in a real exercise.
+void typeOne(benchmark::State& state, KeyRig& k, int& col, int key) {
     if (col > 55) {
+        state.PauseTiming();
         col = 22;
         k.t.run.ex.correctCount = 1;
         k.t.run.ex.errorCount = 1;
+        const double bytes = k.console.bytes;
+        k.rt.printAt(7, 22, std::string(35, ' '));
+        k.rt.locate(7, col, true);
+        k.rt.present();
+        k.console.bytes = bytes;
+        state.ResumeTiming();
     }
     k.rt.locate(7, col, true);
     benchmark::DoNotOptimize(exerciseKey(k.t, key));
+    k.rt.present();
     ++col;
+}
+
+void countBytes(benchmark::State& state, const KeyRig& k) {
+    state.counters["bytes/key"] = benchmark::Counter(k.console.bytes / static_cast<double>(state.iterations()));
 }
 
 void BM_CorrectKey(benchmark::State& state) {
     KeyRig k;
     k.t.run.ex.correctCount = 1;
     int col = 22;
-    for (auto _ : state) typeOne(k, col, 'a');
+    for (auto _ : state) typeOne(state, k, col, 'a');
+    countBytes(state, k);
 }
 BENCHMARK(BM_CorrectKey);
 
@@ -57,7 +110,8 @@ void BM_WrongKey(benchmark::State& state) {
     KeyRig k;
     k.t.run.ex.correctCount = 1;
     int col = 22;
-    for (auto _ : state) typeOne(k, col, 's');
+    for (auto _ : state) typeOne(state, k, col, 's');
+    countBytes(state, k);
 }
 BENCHMARK(BM_WrongKey);
 

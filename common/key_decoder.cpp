@@ -41,6 +41,18 @@ constexpr std::array kSequences{
     Sequence{"OX", '='},
 };
 
+struct EightBitMeta {
+    char32_t character;
+    int key;
+};
+
+// A stock xterm (no metaSendsEscape) sends Alt with the eighth bit set: Alt-1 and
+// Alt-2 arrive as these characters instead of ESC 1 and ESC 2.
+constexpr std::array kEightBitMeta{
+    EightBitMeta{U'\u00B1', kKeyF1},  // "±"
+    EightBitMeta{U'\u00B2', kKeyF2},  // "²"
+};
+
 constexpr std::array kNamedKeys{
     kKeyF1, kKeyF2, kKeyF3, kKeyF4, kKeyF5, kKeyF6, kKeyF7, kKeyF8, kKeyF9, kKeyF10, kKeyF11, kKeyF12,
     kKeyBackspace, kKeyReturn,
@@ -169,6 +181,12 @@ void KeyDecoder::feedPlain(char32_t c) {
     } else if (c >= 1 && c <= 126) {
         push(static_cast<int>(c));
     } else if (c >= 0x80) {
+        for (const EightBitMeta& m : kEightBitMeta) {
+            if (m.character == c) {
+                push(m.key);
+                return;
+            }
+        }
         // Characters beyond ASCII count when the PC character set has them.
         const uint8_t code = unicodeToCp437(c);
         if (code >= 0x80) push(code);

@@ -53,9 +53,14 @@ void Runtime::present() { console_.present(screen_); }
 
 int Runtime::inkey() { return console_.readKey(); }
 
+void Runtime::bellWhenUnheard() {
+    if (sound_.unheard()) console_.bell();
+}
+
 int Runtime::typeAheadKey() {
-    // A bound on the wait, in case a backend keeps calling its input undecided.
-    constexpr double kLongestDecision = 0.1;
+    // A bound on the wait, in case a backend keeps calling its input undecided; longer
+    // than the longest Esc delay a terminal console takes ($ESCDELAY, at most 1 s).
+    constexpr double kLongestDecision = 1.1;
     const double giveUp = elapsedNow() + kLongestDecision;
     for (;;) {
         if (const int k = inkey()) return k;
@@ -237,5 +242,10 @@ double Runtime::rnd() { return static_cast<double>(rng_() >> 11) * 0x1.0p-53; }
 
 std::filesystem::path Runtime::dataFile(std::string_view name) const { return options_.dataDir / std::string(name); }
 std::filesystem::path Runtime::homeFile(std::string_view name) const { return options_.homeDir / std::string(name); }
+
+std::filesystem::path Runtime::homeFileForWriting(std::string_view name) {
+    if (prepareHome_) prepareHome_(options_.homeDir);
+    return homeFile(name);
+}
 
 }  // namespace vk

@@ -3,6 +3,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -59,6 +60,8 @@ public:
     virtual std::string date() = 0;
     // Puts the user's terminal back; safe to call twice.
     virtual void restore() {}
+    // The terminal's own bell.
+    virtual void bell() {}
 };
 
 // The tone generator: square waves; start replaces what is sounding. A frequency of 0
@@ -68,6 +71,8 @@ public:
     virtual ~Sound() = default;
     virtual void start(double hz, double seconds, double atElapsed) = 0;
     virtual void stop(double atElapsed) = 0;
+    // Sound is wanted but no device could be opened: tones keep their time unheard.
+    virtual bool unheard() { return false; }
 };
 
 // A sound that records nothing and makes no noise (no device, --no-audio).
@@ -90,6 +95,10 @@ struct RuntimeOptions {
     std::filesystem::path homeDir;
     std::optional<uint64_t> seed;
 };
+
+// Makes the user directory ready just before a file is written there (it is created
+// only then); throws FatalError when it cannot be.
+using PrepareHome = std::function<void(const std::filesystem::path& dir)>;
 
 class Runtime {
 public:
@@ -153,6 +162,8 @@ public:
     void tone(double hz, double ticks);
     // Plays a tune string (L, N, P, T, O, MN/ML/MS, note letters) and returns when played.
     void play(std::string_view tune);
+    // The answer to a key without meaning where no tone can be heard: the terminal's bell.
+    void bellWhenUnheard();
 
     // --- random -------------------------------------------------------------
     // Uniform in [0, 1).
@@ -161,6 +172,8 @@ public:
     // --- files --------------------------------------------------------------
     std::filesystem::path dataFile(std::string_view name) const;
     std::filesystem::path homeFile(std::string_view name) const;
+    // The same, for a file about to be written: the user directory is made ready first.
+    std::filesystem::path homeFileForWriting(std::string_view name);
     const RuntimeOptions& options() const { return options_; }
     // `path` was found damaged or unreadable (`why` says how, as "could not be read
     // (...)"): it is never overwritten as it is; its first replacement moves it aside
@@ -172,6 +185,7 @@ public:
     void replaceFile(const std::filesystem::path& path, std::string_view content);
     // Lines for the user once the terminal is restored: what became of such files.
     std::vector<std::string> endNotes() const;
+    void setPrepareHome(PrepareHome prepare) { prepareHome_ = std::move(prepare); }
 
     Console& console() { return console_; }
 
@@ -179,6 +193,7 @@ private:
     Console& console_;
     Sound& sound_;
     RuntimeOptions options_;
+    PrepareHome prepareHome_;
     Screen screen_;
     const ProgramSettings* settings_;
     std::mt19937_64 rng_;

@@ -78,7 +78,10 @@ void pause(Runtime& rt, double seconds) {
 }
 
 void beep(Runtime& rt, const SharedState& s) {
-    if (soundOn(s)) rt.tone(300, 1);
+    if (!soundOn(s)) return;
+    rt.tone(300, 1);
+    // Over SSH or without a device a typist would otherwise hear nothing at all.
+    rt.bellWhenUnheard();
 }
 
 void beepAndPause(Runtime& rt, const SharedState& s, double seconds) {

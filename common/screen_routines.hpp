@@ -29,7 +29,8 @@ void drawRule(Runtime& rt, int row, int innerWidth = 77);
 void flushKeys(Runtime& rt);
 // Waits the given seconds on the clock (GAME and TEST then silence the speaker).
 void pause(Runtime& rt, double seconds);
-// A 300 Hz tone of one tick when the sound is on.
+// A 300 Hz tone of one tick when the sound is on (the terminal's bell instead where
+// no sound device could be opened).
 void beep(Runtime& rt, const SharedState& s);
 // The beep and then a pause of the given seconds, both only when the sound is on: the
 // answer to a key that means nothing where it was typed.

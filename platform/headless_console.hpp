@@ -32,6 +32,8 @@ public:
     // Upper bound of virtual time; a program that waits beyond it ends like a script end.
     void setTimeLimit(double seconds) { limit_ = seconds; }
     int presents() const { return presents_; }
+    int bells() const { return bells_; }
+    void bell() override { ++bells_; }
 
     void present(Screen& screen) override;
     int readKey() override;
@@ -55,6 +57,7 @@ private:
     double limit_ = 36000.0;
     std::string date_;
     int presents_ = 0;
+    int bells_ = 0;
     void push(Event e);
 };
 
@@ -69,6 +72,8 @@ public:
     std::vector<RecordedTone> tones;
     void start(double hz, double seconds, double atElapsed) override;
     void stop(double atElapsed) override;
+    bool unheard() override { return noDevice; }
+    bool noDevice = false;  // sound wanted, no device
     // The audible tones only (silences and silent frequencies left out).
     std::vector<RecordedTone> audible() const;
 };

@@ -8,13 +8,20 @@
 #include "platform/sdl_sound.hpp"
 
 #include <SDL.h>
+#include <dirent.h>
 #include <dlfcn.h>
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cmath>
+#include <condition_variable>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
+#include <mutex>
+#include <string>
+#include <string_view>
 
 namespace vk {
 namespace {
@@ -93,6 +100,7 @@ struct SdlApi {
     void unload() {
         if (lib != nullptr) dlclose(lib);
         lib = nullptr;
+        tlsCleanup = nullptr;  // its thread's share was freed before the unload
     }
 
     template <typename F>
@@ -104,6 +112,39 @@ struct SdlApi {
 
 }  // namespace
 
+// Whether a device or a sound server can be there at all, before the sound library
+// (some fifty libraries with its dependencies) is loaded to find out.
+bool soundMayExist(const EnvGetter& env, const EntryCheck& hasEntry) {
+    for (const char* chosen : {"SDL_AUDIODRIVER", "PULSE_SERVER", "AUDIODEV"}) {
+        const char* v = env(chosen);
+        if (v != nullptr && *v != '\0') return true;
+    }
+    std::string runtimeDir;
+    if (const char* v = env("XDG_RUNTIME_DIR"); v != nullptr && *v == '/') runtimeDir = v;
+    else runtimeDir = "/run/user/" + std::to_string(getuid());
+    return hasEntry(runtimeDir + "/pulse", "native") || hasEntry(runtimeDir, "pipewire-0") ||
+           hasEntry("/run/pulse", "native") || hasEntry("/var/run/pulse", "native") ||
+           hasEntry("/dev/snd", "pcm") || hasEntry("/dev", "dsp");
+}
+
+bool directoryHasEntry(const std::string& dir, const std::string& prefix) {
+    DIR* d = opendir(dir.c_str());
+    if (d == nullptr) return false;
+    bool found = false;
+    while (const dirent* e = readdir(d)) {
+        if (std::string_view(e->d_name).starts_with(prefix)) {
+            found = true;
+            break;
+        }
+    }
+    closedir(d);
+    return found;
+}
+
+// The device is open only while tones are queued and a moment after: an open SDL
+// device wakes the process for every block (some 90 times a second) even when it
+// plays silence or is paused. A keeper thread opens it when a tone is queued and
+// closes it when nothing has sounded for a while; with nothing to do it sleeps.
 struct SdlSound::Device {
     struct Segment {
         uint64_t begin = 0;
@@ -112,19 +153,29 @@ struct SdlSound::Device {
     };
 
     SdlApi sdl;
-    SDL_AudioDeviceID id = 0;
     bool sdlStarted = false;
-    // Shared with the callback, under the device lock.
+    double closeAfter = 1.0;
+
+    std::mutex m;  // everything below; the callback takes it too
+    std::condition_variable wake;
+    SDL_AudioDeviceID id = 0;
+    bool found = false;    // the first open succeeded: tones are heard
+    bool ready = false;    // the first open has been tried
+    bool busy = false;     // the keeper is opening or closing the device
+    bool quit = false;
     std::deque<Segment> segments;
     uint64_t rendered = 0;
     uint64_t lastEnd = 0;
     double lastEndElapsed = -1;
+    std::chrono::steady_clock::time_point quietSince{};
 
     static void callback(void* self, Uint8* stream, int length) {
         static_cast<Device*>(self)->render(reinterpret_cast<int16_t*>(stream), length / 2);
     }
 
     void render(int16_t* out, int count) {
+        std::lock_guard lock(m);
+        const bool sounding = !segments.empty();
         for (int i = 0; i < count; ++i) {
             const uint64_t pos = rendered + static_cast<uint64_t>(i);
             while (!segments.empty() && segments.front().end <= pos) segments.pop_front();
@@ -137,19 +188,15 @@ struct SdlSound::Device {
             out[i] = value;
         }
         rendered += static_cast<uint64_t>(count);
+        while (!segments.empty() && segments.front().end <= rendered) segments.pop_front();
+        if (sounding && segments.empty()) {
+            quietSince = std::chrono::steady_clock::now();
+            wake.notify_all();
+        }
     }
 
-    void open() {
+    SDL_AudioDeviceID openDevice() {
         QuietStderr quiet;
-        if (!sdl.load()) return;
-        sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        if (sdl.initSubSystem(SDL_INIT_AUDIO) != 0) {
-            sdl.quit();
-            sdl.cleanUpThread();
-            sdl.unload();
-            return;
-        }
-        sdlStarted = true;
         SDL_AudioSpec want{};
         want.freq = kRate;
         want.format = AUDIO_S16SYS;
@@ -158,33 +205,116 @@ struct SdlSound::Device {
         want.callback = &Device::callback;
         want.userdata = this;
         SDL_AudioSpec have{};
-        id = sdl.openAudioDevice(nullptr, 0, &want, &have, 0);
-        if (id == 0) {
+        const SDL_AudioDeviceID d = sdl.openAudioDevice(nullptr, 0, &want, &have, 0);
+        if (d != 0) sdl.pauseAudioDevice(d, 0);
+        return d;
+    }
+
+    void closeDevice(SDL_AudioDeviceID d) {
+        QuietStderr quiet;
+        sdl.closeAudioDevice(d);
+    }
+
+    // Loads SDL and opens the device once, to know whether there is one.
+    bool start() {
+        {
+            QuietStderr quiet;
+            if (!sdl.load()) return false;
+            sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+            if (sdl.initSubSystem(SDL_INIT_AUDIO) != 0) {
+                sdl.quit();
+                sdl.cleanUpThread();
+                sdl.unload();
+                return false;
+            }
+        }
+        sdlStarted = true;
+        const SDL_AudioDeviceID d = openDevice();
+        if (d == 0) {
+            QuietStderr quiet;
             sdl.quitSubSystem(SDL_INIT_AUDIO);
             sdlStarted = false;
             sdl.quit();
             sdl.cleanUpThread();
             sdl.unload();
-            return;
+            return false;
         }
-        sdl.pauseAudioDevice(id, 0);
-        sdl.cleanUpThread();
+        std::lock_guard lock(m);
+        id = d;
+        quietSince = std::chrono::steady_clock::now();
+        return true;
     }
 
-    void close() {
-        QuietStderr quiet;
-        if (id != 0) sdl.closeAudioDevice(id);
-        id = 0;
-        if (sdlStarted) {
-            sdl.quitSubSystem(SDL_INIT_AUDIO);
-            sdl.quit();
+    bool quietLocked() const { return segments.empty() || segments.back().end <= rendered; }
+    bool wanted() const { return !segments.empty(); }
+
+    // The keeper thread: the first open, then open while tones are queued.
+    void keep() {
+        const bool ok = start();
+        std::unique_lock lock(m);
+        found = ok;
+        ready = true;
+        wake.notify_all();
+        if (!ok) return;
+        while (!quit) {
+            if (id == 0) {
+                if (!wanted()) {
+                    wake.wait(lock);
+                    continue;
+                }
+                busy = true;
+                lock.unlock();
+                const SDL_AudioDeviceID d = openDevice();
+                lock.lock();
+                busy = false;
+                id = d;
+                quietSince = std::chrono::steady_clock::now();
+                wake.notify_all();
+                if (d == 0) segments.clear();  // the device went away: unheard, as without one
+                continue;
+            }
+            if (!quietLocked()) {
+                wake.wait(lock);
+                continue;
+            }
+            const auto closeAt = quietSince + std::chrono::duration<double>(closeAfter);
+            if (wake.wait_until(lock, closeAt, [&] { return quit || !quietLocked(); })) continue;
+            if (std::chrono::steady_clock::now() < closeAt) continue;
+            const SDL_AudioDeviceID d = id;
+            id = 0;
+            busy = true;
+            lock.unlock();
+            closeDevice(d);
+            lock.lock();
+            busy = false;
+            wake.notify_all();
         }
+        if (id != 0) {
+            const SDL_AudioDeviceID d = id;
+            id = 0;
+            lock.unlock();
+            closeDevice(d);
+            lock.lock();
+        }
+    }
+
+    void stopKeeping() {
+        std::lock_guard lock(m);
+        quit = true;
+        wake.notify_all();
+    }
+
+    void finish() {
+        if (!sdlStarted) return;
+        QuietStderr quiet;
+        sdl.quitSubSystem(SDL_INIT_AUDIO);
+        sdl.quit();
         sdlStarted = false;
     }
 
-    void start(double hz, double seconds, double atElapsed) {
+    void queue(double hz, double seconds, double atElapsed) {
         const auto length = static_cast<uint64_t>(std::llround(seconds * kRate));
-        sdl.lockAudioDevice(id);
+        std::lock_guard lock(m);
         // The callback renders up to a block ahead; starting one block later still
         // leaves room to continue a tone exactly where it ends.
         uint64_t begin = rendered + kBlock;
@@ -197,60 +327,84 @@ struct SdlSound::Device {
         segments.push_back({begin, begin + length, isAudible(hz) ? hz : 0});
         lastEnd = begin + length;
         lastEndElapsed = atElapsed + seconds;
-        sdl.unlockAudioDevice(id);
+        wake.notify_all();
     }
 
-    void stop() {
-        sdl.lockAudioDevice(id);
+    void silence() {
+        std::lock_guard lock(m);
         segments.clear();
         lastEndElapsed = -1;
-        sdl.unlockAudioDevice(id);
+        quietSince = std::chrono::steady_clock::now();
     }
 
     bool idle() {
-        sdl.lockAudioDevice(id);
-        const bool done = segments.empty() || segments.back().end <= rendered;
-        sdl.unlockAudioDevice(id);
-        return done;
+        std::lock_guard lock(m);
+        return quietLocked();
+    }
+
+    bool deviceOpen() {
+        std::lock_guard lock(m);
+        return id != 0;
+    }
+
+    // The first open is done and nothing writes to stderr on our behalf.
+    void waitSettled() {
+        std::unique_lock lock(m);
+        wake.wait(lock, [&] { return ready && !busy; });
     }
 };
 
-SdlSound::SdlSound(bool enabled) : device_(std::make_unique<Device>()) {
-    if (!enabled) {
-        ready_.store(true, std::memory_order_release);
+SdlSound::SdlSound(bool enabled, double closeAfterSeconds) : device_(std::make_unique<Device>()), enabled_(enabled) {
+    device_->closeAfter = closeAfterSeconds;
+    if (!enabled || !soundMayExist([](const char* n) { return std::getenv(n); }, directoryHasEntry)) {
+        std::lock_guard lock(device_->m);
+        device_->ready = true;
         return;
     }
-    opener_ = std::thread([this] {
-        device_->open();
-        ready_.store(true, std::memory_order_release);
+    keeper_ = std::thread([this] {
+        device_->keep();
+        device_->sdl.cleanUpThread();
     });
 }
 
 SdlSound::~SdlSound() {
-    waitReady();
-    device_->close();
+    device_->stopKeeping();
+    if (keeper_.joinable()) keeper_.join();
+    device_->finish();
 }
 
-void SdlSound::waitReady() {
-    if (opener_.joinable()) opener_.join();
-}
+void SdlSound::waitReady() { device_->waitSettled(); }
 
 void SdlSound::start(double hz, double seconds, double atElapsed) {
-    if (isReady() && device_->id != 0 && seconds > 0) device_->start(hz, seconds, atElapsed);
+    if (heard() && seconds > 0) device_->queue(hz, seconds, atElapsed);
 }
 
 void SdlSound::stop(double) {
-    if (isReady() && device_->id != 0) device_->stop();
+    if (heard()) device_->silence();
+}
+
+bool SdlSound::heard() {
+    if (!enabled_) return false;
+    std::lock_guard lock(device_->m);
+    return device_->found;
 }
 
 bool SdlSound::audible() {
     waitReady();
-    return device_->id != 0;
+    return heard();
 }
 
 bool SdlSound::idle() {
     waitReady();
-    return device_->id == 0 || device_->idle();
+    return !heard() || device_->idle();
+}
+
+bool SdlSound::deviceOpen() { return device_->deviceOpen(); }
+
+bool SdlSound::unheard() {
+    if (!enabled_) return false;
+    std::lock_guard lock(device_->m);
+    return device_->ready && !device_->found;
 }
 
 int SdlSound::sampleRate() const { return kRate; }

@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <clocale>
 #include <cmath>
@@ -26,19 +27,22 @@
 #include <vector>
 
 #include "common/key_decoder.hpp"
+#include "platform/terminal_cursor.hpp"
 #include "platform/terminal_renderer.hpp"
 #include "platform/terminal_signals.hpp"
 
 namespace vk {
 namespace {
 
-// ncurses itself waits this long after an Esc for the rest of a sequence; what it
-// hands over after that is already complete, so the decoder needs little more.
-constexpr int kLibraryEscDelayMs = 25;
-constexpr double kDecoderEscTimeout = 0.005;
-constexpr const char* kBlockCursor = "\033[2 q";
-constexpr const char* kUnderlineCursor = "\033[4 q";
-constexpr const char* kDefaultCursor = "\033[0 q";
+// How long an Esc waits for the rest of a key's sequence: long enough for an F1
+// whose bytes a slow link splits over two packets; $ESCDELAY chooses another, as
+// in every curses program. The decoder does the waiting, not the library, so that
+// the runtime sees an Esc still undecided instead of being held inside a read.
+constexpr int kDefaultEscDelayMs = 100;
+constexpr int kLongestEscDelayMs = 1000;
+// Loops of key checks (a word file's load checks after every entry) ask far more
+// often than anyone types; the terminal is read at most this often in between.
+constexpr double kReadInterval = 0.001;
 
 double monotonicNow() {
     timespec ts{};
@@ -109,14 +113,38 @@ std::string capability(const char* name) {
     return withoutPadding(s);
 }
 
-bool startsWith(std::string_view s, std::string_view prefix) { return s.substr(0, prefix.size()) == prefix; }
 
-bool knowsCursorShapes(std::string_view term) {
-    if (!capability("Ss").empty()) return true;
-    for (const char* family : {"xterm", "screen", "tmux", "rxvt", "vte", "gnome", "konsole", "alacritty",
-                               "kitty", "foot", "st-"})
-        if (startsWith(term, family)) return true;
-    return false;
+int escDelayMs() {
+    const char* v = std::getenv("ESCDELAY");
+    if (v == nullptr || *v == '\0') return kDefaultEscDelayMs;
+    char* end = nullptr;
+    const long ms = std::strtol(v, &end, 10);
+    if (*end != '\0' || ms < 0 || ms > kLongestEscDelayMs) return kDefaultEscDelayMs;
+    return static_cast<int>(ms);
+}
+
+bool namesUtf8(const char* value) {
+    if (value == nullptr) return false;
+    std::string v = value;
+    for (char& c : v) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return v.find("utf-8") != std::string::npos || v.find("utf8") != std::string::npos;
+}
+
+// The locale of the environment; one that names UTF-8 but is not installed (a
+// locale brought along by ssh, say) gives way to C.UTF-8 rather than to ASCII.
+bool setUtf8Locale() {
+    if (std::setlocale(LC_ALL, "") == nullptr) {
+        const char* wanted = nullptr;
+        for (const char* name : {"LC_ALL", "LC_CTYPE", "LANG"}) {
+            const char* v = std::getenv(name);
+            if (v != nullptr && *v != '\0') {
+                wanted = v;
+                break;
+            }
+        }
+        if (namesUtf8(wanted)) std::setlocale(LC_CTYPE, "C.UTF-8");
+    }
+    return std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
 }
 
 // VTE answers to "xterm" but has the 16 colours; bold there is bright only on request.
@@ -128,7 +156,7 @@ std::string terminalName() {
     return name;
 }
 
-TerminalCaps terminalCaps(std::string_view name, bool unicode) {
+TerminalCaps terminalCaps(const CursorControls& cursor, bool unicode) {
     TerminalCaps caps;
     const std::string cup = capability("cup");
     caps.moveTo = [cup](int row, int col) { return withoutPadding(tiparm(cup.c_str(), row, col)); };
@@ -138,14 +166,14 @@ TerminalCaps terminalCaps(std::string_view name, bool unicode) {
     caps.foreground = [setaf](int color) { return withoutPadding(tiparm(setaf.c_str(), color)); };
     caps.background = [setab](int color) { return withoutPadding(tiparm(setab.c_str(), color)); };
     caps.reset = capability("sgr0");
+    caps.cursorLeft = capability("cub1");
     caps.bold = capability("bold");
     caps.reverse = capability("rev");
     caps.hideCursor = capability("civis");
     caps.showCursor = capability("cnorm");
-    if (knowsCursorShapes(name)) {
-        caps.blockCursor = kBlockCursor;
-        caps.underlineCursor = kUnderlineCursor;
-    }
+    caps.blockCursor = cursor.blockShape;
+    caps.underlineCursor = cursor.underlineShape;
+    caps.blockIsOwnShape = cursor.blockIsOwnShape;
     caps.lastCellSafe = tigetflag("xenl") > 0 || tigetflag("am") <= 0;
     caps.unicode = unicode;
     return caps;
@@ -187,12 +215,18 @@ struct TerminalConsole::State {
     bool active = false;
     bool unicode = false;
     std::string resetAttributes;
-    std::string restoreCursor;  // visible, in the terminal's own shape
+    std::string showCursor;
+    std::string hideCursor;
+    std::string crashPrefix;  // what the crash path sends before the cursor's restore
+    std::string crashSuffix;
+    CursorControls cursor;
+    bool crashKnowsShape = false;
     std::optional<TerminalRenderer> renderer;
-    KeyDecoder decoder{kDecoderEscTimeout};
+    KeyDecoder decoder{escDelayMs() / 1000.0};
     TerminalSignals signals;
     termios shellModes{};
     Screen* last = nullptr;
+    double lastRead = -kForever;  // monotonic time of the last read of the terminal
     bool small = false;
     bool hungUp = false;
     int endingSignal = 0;
@@ -204,6 +238,8 @@ struct TerminalConsole::State {
     double wallStart = 0;
 
     void open();
+    std::string restoreCursor() const;
+    void crashTextFollowsShape();
     void draw(Screen& screen);
     void libraryRepaint();
     void redrawAll();
@@ -220,8 +256,7 @@ struct TerminalConsole::State {
 };
 
 void TerminalConsole::State::open() {
-    std::setlocale(LC_ALL, "");
-    unicode = std::strcmp(nl_langinfo(CODESET), "UTF-8") == 0;
+    unicode = setUtf8Locale();
     if (!isatty(STDIN_FILENO) || !isatty(STDOUT_FILENO))
         throw std::runtime_error("standard input and output must be a terminal");
     tcgetattr(STDIN_FILENO, &shellModes);
@@ -233,6 +268,13 @@ void TerminalConsole::State::open() {
     }
     if (term == nullptr) throw std::runtime_error("unknown terminal type " + name);
     set_term(term);
+    // Every screen is drawn by moving the cursor; without that there is no screen.
+    // Nothing has been sent yet, and nothing is: the user's screen stays as it was.
+    if (capability("cup").empty()) {
+        delscreen(term);
+        term = nullptr;
+        throw std::runtime_error("the terminal (TERM=" + name + ") cannot move its cursor; run velmora in a terminal emulator");
+    }
     active = true;
     cbreak();  // Ctrl-C stays SIGINT and Ctrl-Z suspends
     noecho();
@@ -240,17 +282,20 @@ void TerminalConsole::State::open() {
     intrflush(stdscr, FALSE);
     keypad(stdscr, TRUE);
     nodelay(stdscr, TRUE);  // reads never block: waits happen in pollInput
-    set_escdelay(kLibraryEscDelayMs);
+    set_escdelay(0);  // the decoder waits (see escDelayMs)
     defineExtraKeys();
     if (has_colors()) start_color();
 
-    TerminalCaps caps = terminalCaps(name, unicode);
+    cursor = cursorControls(name, capability);
+    TerminalCaps caps = terminalCaps(cursor, unicode);
     resetAttributes = caps.reset;
-    restoreCursor = caps.showCursor + (caps.blockCursor.empty() ? "" : kDefaultCursor);
+    showCursor = caps.showCursor;
+    hideCursor = caps.hideCursor;
     renderer.emplace(std::move(caps));
     // The crash path: keypad off, plain colours, the cursor back, the user's screen back.
-    signals.install(capability("rmkx") + resetAttributes + capability("op") + restoreCursor + capability("rmcup"),
-                    shellModes);
+    crashPrefix = capability("rmkx") + resetAttributes + capability("op");
+    crashSuffix = capability("rmcup");
+    signals.install(crashPrefix + restoreCursor() + crashSuffix, shellModes);
 
     monoStart = monotonicNow();
     timespec ts{};
@@ -262,13 +307,26 @@ void TerminalConsole::State::open() {
     // The library switches to the program's screen and clears it; from here on
     // everything on it is drawn by the renderer.
     libraryRepaint();
+    writeOut(cursor.setColor);
     small = LINES < kRows || COLS < kCols;
     if (small) showNotice();
+}
+
+std::string TerminalConsole::State::restoreCursor() const {
+    return cursorRestoreText(cursor, showCursor, renderer && renderer->shapeChanged());
+}
+
+// Once the trainer has changed the cursor's shape, a crash has to put it back too.
+void TerminalConsole::State::crashTextFollowsShape() {
+    if (crashKnowsShape || !renderer->shapeChanged()) return;
+    crashKnowsShape = true;
+    signals.setResetText(crashPrefix + restoreCursor() + crashSuffix);
 }
 
 void TerminalConsole::State::draw(Screen& screen) {
     writeOut(renderer->render(screen));
     screen.markShown();
+    crashTextFollowsShape();
 }
 
 // Lets the library clear and repaint the terminal from its own window. Its idea of
@@ -294,6 +352,7 @@ void TerminalConsole::State::showNotice() {
         "Velmora Keyboard Trainer needs at least 80 x 25.",
         "Please make the window larger:",
         "the trainer waits, with its clock stopped, until it fits.",
+        "Keys typed meanwhile are not kept.",
     };
     std::vector<std::string> lines;
     for (const std::string& sentence : sentences)
@@ -304,6 +363,9 @@ void TerminalConsole::State::showNotice() {
         mvwaddnstr(stdscr, top + static_cast<int>(i), 0, lines[i].c_str(), COLS);
     wattrset(stdscr, static_cast<int>(A_NORMAL));
     libraryRepaint();
+    // Nothing can be typed here: no cursor that looks like a prompt. The redraw
+    // after the notice shows it again where the screen has it.
+    writeOut(hideCursor);
 }
 
 // Moves everything the terminal library holds into the decoder; a held program
@@ -388,11 +450,12 @@ void TerminalConsole::State::suspend() {
     writeOut(resetAttributes);
     keypad(stdscr, FALSE);
     endwin();
-    writeOut(restoreCursor);
+    writeOut(restoreCursor());
     signals.stopProcess();
     // Continued: the library returns to the program's screen; keypad mode has to be
     // asked for again.
     keypad(stdscr, TRUE);
+    writeOut(cursor.setColor);
     endHold();
     small = LINES < kRows || COLS < kCols;
     if (small) showNotice();
@@ -408,7 +471,7 @@ void TerminalConsole::State::close() {
     libraryRepaint();
     keypad(stdscr, FALSE);
     endwin();
-    writeOut(restoreCursor);
+    writeOut(restoreCursor());
     signals.uninstall();
     delscreen(term);
     term = nullptr;
@@ -436,8 +499,12 @@ int TerminalConsole::readKey() {
     State& s = *state_;
     if (!s.active) return kNoKey;
     s.checkSignals();
-    s.drain(true);
-    return s.decoder.next(monotonicNow());
+    const double now = monotonicNow();
+    if (now - s.lastRead >= kReadInterval) {
+        s.drain(true);
+        s.lastRead = now;
+    }
+    return s.decoder.next(now);
 }
 
 bool TerminalConsole::keyUndecided() {
@@ -462,6 +529,7 @@ void TerminalConsole::waitInput(double seconds, bool forKey) {
     double timeout = seconds;
     if (s.decoder.pending()) timeout = std::min(timeout, s.decoder.deadline() - monotonicNow() + 0.0005);
     s.pollInput(timeout);
+    s.lastRead = -kForever;  // whatever woke the wait is read at once
     s.checkSignals();
 }
 
@@ -483,6 +551,10 @@ std::string TerminalConsole::date() {
 }
 
 void TerminalConsole::restore() { state_->close(); }
+
+void TerminalConsole::bell() {
+    if (state_->active) writeOut("\a");
+}
 
 int TerminalConsole::endingSignal() const { return state_->endingSignal; }
 

@@ -24,6 +24,7 @@ public:
     double startSecondsSinceMidnight() override;
     std::string date() override;
     void restore() override;
+    void bell() override;
 
     // The signal (SIGHUP, SIGTERM, SIGINT, SIGQUIT) that ended the system, or 0.
     int endingSignal() const;

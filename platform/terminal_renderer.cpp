@@ -2,6 +2,8 @@
 // with the screen model.
 #include "platform/terminal_renderer.hpp"
 
+#include <cctype>
+
 #include "common/cp437.hpp"
 #include "platform/terminal_glyphs.hpp"
 
@@ -66,10 +68,38 @@ bool TerminalRenderer::canWriteThrough(const Screen& screen, int row, int from, 
     return true;
 }
 
+// A few columns back on the same row (the BACKSPACE echo) cost a byte each where
+// the absolute move costs eight or more.
 void TerminalRenderer::moveTo(int row, int col, std::string& out) {
-    out += caps_.moveTo(row - 1, col - 1);
+    std::string absolute = caps_.moveTo(row - 1, col - 1);
+    if (at_ && at_->row == row && at_->col > col && !caps_.cursorLeft.empty()) {
+        const auto back = static_cast<size_t>(at_->col - col);
+        if (back * caps_.cursorLeft.size() < absolute.size()) {
+            for (size_t i = 0; i < back; ++i) out += caps_.cursorLeft;
+            at_ = Position{row, col};
+            return;
+        }
+    }
+    out += absolute;
     at_ = Position{row, col};
 }
+
+namespace {
+
+// "ESC [ 3 1 m" and "ESC [ 4 0 m" become "ESC [ 3 1 ; 4 0 m" where both are plain
+// SGR sequences, as on every ANSI terminal; anything else is sent as it is.
+std::string joinedSgr(const std::string& first, const std::string& second) {
+    const auto plain = [](const std::string& s) {
+        if (s.size() < 4 || s.compare(0, 2, "\033[") != 0 || s.back() != 'm') return false;
+        for (size_t i = 2; i + 1 < s.size(); ++i)
+            if (!(std::isdigit(static_cast<unsigned char>(s[i])) || s[i] == ';')) return false;
+        return true;
+    };
+    if (!plain(first) || !plain(second)) return first + second;
+    return first.substr(0, first.size() - 1) + ";" + second.substr(2);
+}
+
+}  // namespace
 
 void TerminalRenderer::setLook(const CellLook& look, std::string& out) {
     if (current_ && *current_ == look) return;
@@ -81,8 +111,11 @@ void TerminalRenderer::setLook(const CellLook& look, std::string& out) {
     }
     if (look.bold && !now.bold) out += caps_.bold;
     if (look.reverse && !now.reverse) out += caps_.reverse;
-    if (look.fg >= 0 && look.fg != now.fg) out += caps_.foreground(look.fg);
-    if (look.bg >= 0 && look.bg != now.bg) out += caps_.background(look.bg);
+    std::string fg;
+    std::string bg;
+    if (look.fg >= 0 && look.fg != now.fg) fg = caps_.foreground(look.fg);
+    if (look.bg >= 0 && look.bg != now.bg) bg = caps_.background(look.bg);
+    out += joinedSgr(fg, bg);
     current_ = look;
 }
 
@@ -101,7 +134,12 @@ void TerminalRenderer::placeCursor(const CursorState& cursor, std::string& out) 
     if (cursor.visible) {
         if (!at_ || at_->row != cursor.row || at_->col != cursor.col) moveTo(cursor.row, cursor.col, out);
         if (cursorBlock_ != cursor.block) {
-            out += cursor.block ? caps_.blockCursor : caps_.underlineCursor;
+            const bool ownShape = cursor.block && caps_.blockIsOwnShape && !shapeChanged_;
+            const std::string& shape = cursor.block ? caps_.blockCursor : caps_.underlineCursor;
+            if (!ownShape && !shape.empty()) {
+                out += shape;
+                shapeChanged_ = true;
+            }
             cursorBlock_ = cursor.block;
         }
     }

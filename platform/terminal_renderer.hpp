@@ -18,6 +18,7 @@ struct TerminalCaps {
     std::function<std::string(int row, int col)> moveTo;  // rows and columns from 0
     std::function<std::string(int color)> foreground;
     std::function<std::string(int color)> background;
+    std::string cursorLeft;  // one column left (cub1), empty when unknown
     std::string reset;  // all attributes and colours off
     std::string bold;
     std::string reverse;
@@ -25,6 +26,9 @@ struct TerminalCaps {
     std::string showCursor;
     std::string blockCursor;      // empty where the terminal has no cursor shapes
     std::string underlineCursor;
+    // The terminal cannot be asked for its own shape back: a block is left as the
+    // terminal shows it until another shape was sent.
+    bool blockIsOwnShape = false;
     bool lastCellSafe = true;  // writing row 25, column 80 does not scroll
     bool unicode = true;       // UTF-8; otherwise ASCII look-alikes
     int colors = 8;
@@ -40,6 +44,8 @@ public:
     // The terminal shows something unknown (cleared, resized, resumed): the next
     // render draws everything.
     void invalidate();
+    // A cursor shape was sent that the terminal's own may differ from.
+    bool shapeChanged() const { return shapeChanged_; }
 
 private:
     struct Position {
@@ -54,6 +60,7 @@ private:
     std::optional<CellLook> current_;   // the attributes in effect, when known
     std::optional<bool> cursorVisible_;
     std::optional<bool> cursorBlock_;
+    bool shapeChanged_ = false;
 
     void drawRow(const Screen& screen, int row, std::string& out);
     void moveTo(int row, int col, std::string& out);

@@ -92,6 +92,15 @@ void TerminalSignals::install(const std::string& resetText, const termios& shell
     }
 }
 
+void TerminalSignals::setResetText(const std::string& resetText) {
+    if (!installed_) return;
+    // A crash in between writes nothing rather than half a text.
+    gResetLength = 0;
+    const size_t length = std::min(resetText.size(), sizeof gResetText);
+    std::memcpy(gResetText, resetText.data(), length);
+    gResetLength = length;
+}
+
 void TerminalSignals::uninstall() {
     if (!installed_) return;
     installed_ = false;

@@ -15,6 +15,8 @@ public:
     void install(const std::string& resetText, const termios& shellModes);
     // Puts every disposition and the signal mask back; safe to call twice.
     void uninstall();
+    // Replaces the text a crash writes (the terminal's state changed meanwhile).
+    void setResetText(const std::string& resetText);
 
     // Lets in a flag signal that is pending while blocked, so that a busy program (keys
     // queued, no sleep) sees it at its next key read rather than at its next sleep.

@@ -2,7 +2,10 @@
 // shared state block unchanged, and the introduction's pages.
 #include <gtest/gtest.h>
 
+#include <fstream>
+
 #include "intro/intro_pages.hpp"
+#include "tutor/history.hpp"
 #include "tests/harness.hpp"
 #include "tests/startup_screens.hpp"
 
@@ -21,6 +24,33 @@ TEST(Chain, ADirectStartOfAnyOtherProgramIsAFirstStartOfTutor) {
         EXPECT_EQ(rig.row(6), rowWith(16, "│ progress, type your name and press Return.     │")) << programName(p);
         EXPECT_EQ(rig.shared.flags[kHistoryLoadedSlot], 1);
     }
+}
+
+// --program: TUTOR's start-up (the name prompt, or the history), then the program as
+// its main-menu choice starts it; Esc there leads to the main menu.
+TEST(Chain, AStartWithAnotherProgramRunsTutorsStartUpFirst) {
+    const auto& pages = intro::introPages();
+    const auto heading = std::string(pages[0].heading);
+    const auto headingSize = static_cast<int>(heading.size());
+
+    Rig fresh;
+    fresh.console.type("Ann", 0.2).key(kKeyReturn, 0.2);
+    EXPECT_FALSE(fresh.run(Program::Intro));
+    EXPECT_EQ(fresh.text(4, 6, headingSize), heading) << fresh.screenDump();
+    EXPECT_EQ(fresh.shared.userName, "Ann");
+
+    Rig returning;
+    SharedState saved;
+    saved.userName = "Bea";
+    std::ofstream(returning.historyFile(), std::ios::binary) << tutor::historyText(saved);
+    returning.console.key(kKeyEsc, 0.5);
+    EXPECT_FALSE(returning.run(Program::Intro));
+    EXPECT_EQ(returning.shared.userName, "Bea");
+    EXPECT_EQ(returning.row(1), rowWith(1, "Main Menu" + std::string(67, ' ') + "Bea")) << returning.screenDump();
+
+    Rig leaving;  // an Esc typed ahead of the start-up ends the system there, as it always does
+    leaving.console.key(kKeyEsc, 0);
+    EXPECT_TRUE(leaving.run(Program::Game));
 }
 
 TEST(Chain, OtherProgramsHandTheBlockBackToTutorsMainMenu) {

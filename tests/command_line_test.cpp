@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <fstream>
 #include <map>
 
+#include "app/history_lock.hpp"
 #include "tests/harness.hpp"
 
 namespace vk {
@@ -34,12 +36,46 @@ TEST(CommandLine, OptionsAndTheirValues) {
     EXPECT_TRUE(parse({"--version"}).version);
 }
 
+TEST(CommandLine, ShortFormsAbbreviationsAndTheEndOfOptions) {
+    EXPECT_TRUE(parse({"-h"}).help);
+    EXPECT_TRUE(parse({"-V"}).version);
+    EXPECT_TRUE(parse({"-hV"}).version);
+    const CommandLine abbreviated = parse({"--prog=charts", "--no", "--se", "7", "--d", "/d"});
+    EXPECT_EQ(abbreviated.start, Program::Reports);
+    EXPECT_TRUE(abbreviated.noAudio);
+    EXPECT_EQ(abbreviated.seed, 7u);
+    EXPECT_EQ(abbreviated.dataDir, std::filesystem::path("/d"));
+    EXPECT_TRUE(parse({"--no-audio", "--"}).noAudio);
+    // A value may itself begin with "--" when it is the next word.
+    EXPECT_EQ(parse({"--home", "--odd"}).homeDir, std::filesystem::path("--odd"));
+}
+
 TEST(CommandLine, WhatCannotBeUnderstoodIsAUsageError) {
     const std::vector<std::vector<std::string>> bad{
         {"--program", "typing"}, {"--program"}, {"--seed", "12x"}, {"--seed", "-1"},
         {"--colour"},            {"tutor"},     {"--no-audio=1"},
+        {"-x"},                  {"--", "--help"}, {"--h"},  // --h: --help or --home
     };
     for (const auto& args : bad) EXPECT_THROW(parse(args), UsageError) << args[0];
+    const auto message = [](std::vector<std::string> args) {
+        try {
+            parse(std::move(args));
+        } catch (const UsageError& e) {
+            return std::string(e.what());
+        }
+        return std::string();
+    };
+    EXPECT_EQ(message({"--seed"}), "--seed needs a value");
+    EXPECT_EQ(message({"--no-audio=1"}), "--no-audio takes no value");
+    EXPECT_EQ(message({"--colour"}), "unknown or ambiguous option '--colour'");
+    EXPECT_EQ(message({"tutor"}), "unexpected argument 'tutor'");
+}
+
+TEST(CommandLine, VersionNamesTheLicenceInTwoLines) {
+    const std::string v = versionText();
+    EXPECT_TRUE(v.starts_with("velmora 1.0"));
+    EXPECT_NE(v.find("MIT"), std::string::npos);
+    EXPECT_EQ(std::count(v.begin(), v.end(), '\n'), 2);
 }
 
 TEST(CommandLine, HelpNamesTheAltKeysForF1AndF2) {
@@ -58,19 +94,35 @@ EnvLookup fakeEnv(std::map<std::string, std::string> vars) {
 }
 
 TEST(CommandLine, DataDirectorySearchOrder) {
-    test::TempDir installed;
-    const std::filesystem::path source = "/src/data";
+    test::TempDir beside;
+    test::TempDir configured;
+    const std::vector<std::filesystem::path> places{beside.path, configured.path};
     const CommandLine none;
     CommandLine given;
     given.dataDir = "/given";
     const auto env = fakeEnv({{"VELMORA_DATA", "/env"}});
 
-    EXPECT_EQ(findDataDir(given, env, installed.path, source), "/given");
-    EXPECT_EQ(findDataDir(none, env, installed.path, source), "/env");
-    // The installed directory counts only when it holds the key data file.
-    EXPECT_EQ(findDataDir(none, fakeEnv({}), installed.path, source), source);
-    std::ofstream(installed.path / "START.TT") << "x";
-    EXPECT_EQ(findDataDir(none, fakeEnv({}), installed.path, source), installed.path);
+    EXPECT_EQ(findDataDir(given, env, places), "/given");
+    EXPECT_EQ(findDataDir(none, env, places), "/env");
+    // A place counts only when it holds the key data file; the message names them all.
+    try {
+        findDataDir(none, fakeEnv({}), places);
+        ADD_FAILURE() << "no place holds START.TT";
+    } catch (const FatalError& e) {
+        EXPECT_EQ(e.file, "START.TT");
+        EXPECT_EQ(std::string(e.what()), "the key data file is in none of " + beside.path.string() + ", " +
+                                             configured.path.string() + "; give the data directory with --data DIR");
+    }
+    std::ofstream(configured.path / "START.TT") << "x";
+    EXPECT_EQ(findDataDir(none, fakeEnv({}), places), configured.path);
+    std::ofstream(beside.path / "START.TT") << "x";
+    EXPECT_EQ(findDataDir(none, fakeEnv({}), places), beside.path);
+}
+
+TEST(CommandLine, InstalledDataIsLookedForBesideTheBinaryFirst) {
+    const auto places = installedDataPlaces("/opt/vk/bin/velmora");
+    ASSERT_GE(places.size(), 1u);
+    EXPECT_EQ(places[0], std::filesystem::path("/opt/vk/share/velmora"));
 }
 
 TEST(CommandLine, HomeDirectorySearchOrder) {
@@ -81,6 +133,8 @@ TEST(CommandLine, HomeDirectorySearchOrder) {
     EXPECT_EQ(findHomeDir(none, fakeEnv({{"VELMORA_HOME", "/vh"}, {"XDG_DATA_HOME", "/x"}})), "/vh");
     EXPECT_EQ(findHomeDir(none, fakeEnv({{"XDG_DATA_HOME", "/x"}, {"HOME", "/u"}})), "/x/velmora");
     EXPECT_EQ(findHomeDir(none, fakeEnv({{"HOME", "/u"}})), "/u/.local/share/velmora");
+    // A relative XDG_DATA_HOME is invalid by the XDG rules.
+    EXPECT_EQ(findHomeDir(none, fakeEnv({{"XDG_DATA_HOME", "x/y"}, {"HOME", "/u"}})), "/u/.local/share/velmora");
 }
 
 TEST(CommandLine, TheUserDirectoryIsMadeForTheUserAlone) {
@@ -94,6 +148,37 @@ TEST(CommandLine, TheUserDirectoryIsMadeForTheUserAlone) {
 
     std::ofstream(base.path / "file") << "x";
     EXPECT_THROW(makeHomeDir(base.path / "file"), FatalError);
+}
+
+// Locks of two copies are two open lock files: the second finds the history in use
+// until the first lets go.
+TEST(HistoryLock, ASecondCopyFindsTheHistoryInUse) {
+    test::TempDir home;
+    auto first = std::make_unique<HistoryLock>();
+    HistoryLock second;
+    EXPECT_EQ(first->tryTake(home.path), HistoryLock::Outcome::Held);
+    EXPECT_EQ(second.tryTake(home.path), HistoryLock::Outcome::InUse);
+    EXPECT_FALSE(second.held());
+    first.reset();
+    EXPECT_EQ(second.tryTake(home.path), HistoryLock::Outcome::Held);
+    HistoryLock nowhere;
+    EXPECT_EQ(nowhere.tryTake(home.path / "missing"), HistoryLock::Outcome::Failed);
+}
+
+// The user directory is made only when a history is about to be written.
+TEST(HistoryLock, TheUserDirectoryIsMadeOnlyForWriting) {
+    test::TempDir base;
+    const auto dir = base.path / "new" / "velmora";
+    HeadlessConsole console;
+    SilentSound sound;
+    RuntimeOptions options;
+    options.homeDir = dir;
+    Runtime rt(console, sound, options);
+    rt.setPrepareHome([](const std::filesystem::path& d) { makeHomeDir(d); });
+    EXPECT_EQ(rt.homeFile("HIST.TT"), dir / "HIST.TT");
+    EXPECT_FALSE(std::filesystem::exists(dir));
+    EXPECT_EQ(rt.homeFileForWriting("HIST.TT"), dir / "HIST.TT");
+    EXPECT_TRUE(std::filesystem::is_directory(dir));
 }
 
 }  // namespace

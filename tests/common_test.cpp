@@ -111,10 +111,10 @@ TEST(TypeAhead, AnEscStillBeingDecodedIsWaitedOut) {
     const double before = console.now;
     EXPECT_EQ(rt.typeAheadKey(), 0);
     EXPECT_EQ(console.now, before);
-    // A backend that never decides costs a tenth of a second at most.
+    // A backend that never decides costs little more than the longest Esc delay.
     console.stuck = true;
     EXPECT_EQ(rt.typeAheadKey(), 0);
-    EXPECT_LE(console.now - before, 0.1 + 1e-9);
+    EXPECT_LE(console.now - before, 1.1 + 1e-9);
 }
 
 TEST(FieldReader, FieldRules) {

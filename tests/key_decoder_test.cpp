@@ -59,6 +59,8 @@ TEST(KeyDecoder, TableOfTerminalInput) {
         {"Linux console F1 F2", bytes("\x1b[[A\x1b[[B"), {kKeyF1, kKeyF2}},
         {"rxvt and PuTTY F1 F2", bytes("\x1b[11~\x1b[12~"), {kKeyF1, kKeyF2}},
         {"Alt-1 and Alt-2", bytes("\x1b" "1\x1b" "2"), {kKeyF1, kKeyF2}},
+        {"Alt-1 and Alt-2 of a stock xterm (eighth bit)", {chr(U'±'), chr(U'²')}, {kKeyF1, kKeyF2}},
+        {"eighth-bit Alt after a pending Esc", {chr(0x1b), chr(U'±')}, {kKeyEsc, kKeyF1}},
         {"left in keypad and normal mode", bytes("\x1bOD\x1b[D"), {kKeyLeft, kKeyLeft}},
         {"the four arrows", bytes("\x1b[A\x1b[B\x1b[C\x1b[D"), {kKeyUp, kKeyDown, kKeyRight, kKeyLeft}},
         {"editing keys", bytes("\x1b[3~\x1b[H\x1b[6~"), {kKeyDelete, kKeyHome, kKeyPageDown}},
@@ -112,4 +114,13 @@ TEST(KeyDecoder, KeysBeforeAPendingEscComeOutAtOnce) {
 }
 
 }  // namespace
+// A pasted flood keeps at most a keyboard buffer of keys, whatever the keys are:
+// plain letters, or the 8-bit meta characters that stand for F1 and F2.
+TEST(KeyDecoder, AFloodKeepsOnlyTheBufferedKeys) {
+    for (const char32_t c : {U'q', U'\u00B1', U'\u00B2'}) {
+        const std::vector<Input> flood(40, chr(c));
+        EXPECT_EQ(decode(flood).size(), kKeyBufferSize) << static_cast<uint32_t>(c);
+    }
+}
+
 }  // namespace vk

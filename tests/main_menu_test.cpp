@@ -115,6 +115,26 @@ TEST(MainMenu, TheBlinkTakesItsPausesWithAndWithoutSound) {
     }
 }
 
+// Without a device the beep of a key without meaning is the terminal's bell; a
+// device that sounds, or the sound switched off, rings none.
+TEST(MainMenu, AnInvalidKeyRingsTheBellOnlyWhenSoundIsOnAndUnheard) {
+    const struct {
+        bool noDevice;
+        bool soundOff;
+        int bells;
+    } cases[] = {{true, false, 1}, {false, false, 0}, {true, true, 0}};
+    for (const auto& c : cases) {
+        Rig rig;
+        returningUser(rig.shared);
+        rig.sound.noDevice = c.noDevice;
+        rig.shared.flags[kSoundOffSlot] = c.soundOff ? 1 : 0;
+        rig.console.key('6', 0.5);
+        Tutor t{rig.rt, rig.shared, {}};
+        EXPECT_THROW(tutor::mainMenuEntry(t), ScriptEnd);
+        EXPECT_EQ(rig.console.bells(), c.bells) << c.noDevice << c.soundOff;
+    }
+}
+
 TEST(MainMenu, SSwitchesTheSoundSilentlyOnTheMenu) {
     Rig rig;
     returningUser(rig.shared);

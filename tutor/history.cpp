@@ -71,7 +71,7 @@ void makeUsable(SharedState& s) {
 }
 
 void writeHistoryFile(Runtime& rt, const std::string& content) {
-    const auto path = rt.homeFile(kHistoryName);
+    const auto path = rt.homeFileForWriting(kHistoryName);
     try {
         rt.replaceFile(path, content);
     } catch (const FatalError& e) {

@@ -25,15 +25,30 @@ void prepareConsole(Runtime& rt) {
     rt.color(15, 0);
 }
 
+// The main-menu choice that starts `p`.
+TutorScreen choiceStarting(Program p, TutorScreen otherwise) {
+    switch (p) {
+        case Program::Game: return TutorScreen::StartGame;
+        case Program::Tester: return TutorScreen::StartTester;
+        case Program::Reports: return TutorScreen::StartReports;
+        case Program::Intro: return TutorScreen::StartIntro;
+        default: return otherwise;
+    }
+}
+
 }  // namespace
 
-Program runTutor(SharedState& s, Runtime& rt) {
+Program runTutor(SharedState& s, Runtime& rt, Program then) {
     Tutor t{rt, s, {}};
     prepareConsole(t.rt);
     TutorScreen next = TutorScreen::Startup;
     for (;;) {
         switch (next) {
-            case TutorScreen::Startup: next = startUp(t); break;
+            case TutorScreen::Startup:
+                next = startUp(t);
+                if (next != TutorScreen::Exit) next = choiceStarting(then, next);
+                then = Program::Tutor;
+                break;
             case TutorScreen::MainMenuEntry: next = mainMenuEntry(t); break;
             case TutorScreen::MainMenuHelp: next = mainMenuHelp(t); break;
             case TutorScreen::MainMenuKey: next = mainMenuKey(t); break;

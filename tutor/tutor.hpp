@@ -6,7 +6,9 @@
 namespace vk::tutor {
 
 // Runs TUTOR from its start-up until it hands over to another program or ends.
-Program runTutor(SharedState& s, Runtime& rt);
+// `then` (a start with --program) is started right after the start-up, as its
+// main-menu choice would start it.
+Program runTutor(SharedState& s, Runtime& rt, Program then = Program::Tutor);
 
 // The end of the system after a signal or a fatal file fault: saves the history as
 // Exit does when it was loaded and a name is set, without the screens of Exit.

@@ -9,13 +9,26 @@ VELMORA=$(readlink -f "$1")
 DATA=$(readlink -f "$2")
 WORK=$(mktemp -d "${TMPDIR:-/tmp}/velmora-e2e.XXXXXX")
 HOMEDIR=$WORK/home
-SOCKET=velmora-e2e-$$
+# The server's socket lives in the scenario's own folder: nothing is left in /tmp.
+SOCKET=$WORK/tmux.sock
 PANE=main
 mkdir -p "$HOMEDIR"
 
-tm() { tmux -u -L "$SOCKET" "$@"; }
+tm() { tmux -u -S "$SOCKET" "$@"; }
+
+# The panes' processes go first, by their pids: a trainer ended by the server's
+# hang-up would save its history into the folder being removed (and make it again),
+# and a wrapper's sleep would outlive the test.
+kill_panes() {
+    local p
+    for p in $(tm list-panes -a -F '#{pane_pid}' 2>/dev/null); do
+        pkill -KILL -P "$p" 2>/dev/null
+        kill -KILL "$p" 2>/dev/null
+    done
+}
 
 cleanup() {
+    kill_panes
     tm kill-server >/dev/null 2>&1
     rm -rf "$WORK"
 }
@@ -40,11 +53,14 @@ tm set -g default-terminal screen
 # Starts velmora in a pane of its own; extra arguments go to velmora. The wrapper
 # keeps the terminal modes before and after, and the exit status.
 # With --after S the wrapper waits S seconds before velmora starts, so that keys sent
-# meanwhile wait in the terminal as type-ahead.
+# meanwhile wait in the terminal as type-ahead. "--data none" starts it without a
+# data option (it finds its data by itself).
 start_velmora() {
-    local data=$DATA after=0
+    local data=$DATA after=0 dataopt
     if [ "${1:-}" = "--after" ]; then after=$2; shift 2; fi
     if [ "${1:-}" = "--data" ]; then data=$2; shift 2; fi
+    dataopt="--data \"$data\""
+    [ "$data" = none ] && dataopt=""
     cat >"$WORK/run.sh" <<EOF
 #!/bin/sh
 # Keep this shell alive through Ctrl-C; velmora itself gets the default handlers.
@@ -52,7 +68,7 @@ trap : INT QUIT TERM HUP
 ulimit -c 0  # the crash scenario leaves no core file behind
 stty -g >"$WORK/stty.before"
 sleep $after
-"$VELMORA" --data "$data" --home "$HOMEDIR" --no-audio "\$@" 2>"$WORK/stderr"
+"$VELMORA" $dataopt --home "$HOMEDIR" --no-audio "\$@" 2>"$WORK/stderr"
 echo \$? >"$WORK/status"
 stty -g >"$WORK/stty.after"
 # The pane stays open so that the terminal's state can be read.
@@ -185,6 +201,12 @@ check_history() {
 }
 
 close_pane() {
+    local p
+    p=$(tm display -p -t "$PANE" '#{pane_pid}' 2>/dev/null)
+    if [ -n "$p" ]; then
+        pkill -KILL -P "$p" 2>/dev/null
+        kill -KILL "$p" 2>/dev/null
+    fi
     tm kill-session -t "$PANE" 2>/dev/null
     rm -f "$HOMEDIR/HIST.TT"
 }

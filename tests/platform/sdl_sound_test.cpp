@@ -3,13 +3,18 @@
 #include "platform/sdl_sound.hpp"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
+#include <string>
 #include <iterator>
 #include <thread>
 #include <vector>
@@ -79,6 +84,83 @@ Measured measure(const Rendered& r) {
 }
 
 constexpr double kTick = 65536.0 / 1193182.0;
+
+// The bell stands in for tones only where sound was wanted and found no device.
+TEST(SdlSound, UnheardOnlyWhenWantedWithoutADevice) {
+    setenv("SDL_AUDIODRIVER", "velmora-no-such-driver", 1);
+    SdlSound missing(true);
+    missing.waitReady();
+    EXPECT_TRUE(missing.unheard());
+    SdlSound off(false);  // --no-audio
+    EXPECT_FALSE(off.unheard());
+    unsetenv("SDL_AUDIODRIVER");
+}
+
+// The sound library is loaded only where a device or a server can answer.
+TEST(SdlSound, ADeviceIsLookedForOnlyWhereOneCanBe) {
+    struct Case {
+        const char* what;
+        std::map<std::string, std::string> env;
+        std::set<std::string> entries;  // "dir/prefix"
+        bool mayExist;
+    };
+    const std::vector<Case> cases{
+        {"nothing at all (a container, ssh to a server)", {{"XDG_RUNTIME_DIR", "/run/user/7"}}, {}, false},
+        {"a driver chosen", {{"SDL_AUDIODRIVER", "dummy"}}, {}, true},
+        {"a PulseAudio server named", {{"PULSE_SERVER", "tcp:host"}}, {}, true},
+        {"a PulseAudio socket", {{"XDG_RUNTIME_DIR", "/run/user/7"}}, {"/run/user/7/pulse/native"}, true},
+        {"a PipeWire socket", {{"XDG_RUNTIME_DIR", "/run/user/7"}}, {"/run/user/7/pipewire-0"}, true},
+        {"an ALSA device", {}, {"/dev/snd/pcm"}, true},
+        {"an OSS device", {}, {"/dev/dsp"}, true},
+        {"ALSA control only, no PCM", {{"XDG_RUNTIME_DIR", "/run/user/7"}}, {"/dev/snd/control"}, false},
+        {"a relative runtime dir is not looked into", {{"XDG_RUNTIME_DIR", "run"}}, {"run/pulse/native"}, false},
+    };
+    for (const Case& c : cases) {
+        const auto env = [&](const char* name) -> const char* {
+            const auto it = c.env.find(name);
+            return it == c.env.end() ? nullptr : it->second.c_str();
+        };
+        const auto has = [&](const std::string& dir, const std::string& prefix) {
+            return c.entries.contains(dir + "/" + prefix);
+        };
+        EXPECT_EQ(soundMayExist(env, has), c.mayExist) << c.what;
+    }
+}
+
+// Context switches of every thread but the caller's: how often the rest of the
+// process wakes.
+long otherThreadsSwitches() {
+    long total = 0;
+    const std::string self = std::to_string(gettid());
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+        if (task.path().filename() == self) continue;
+        std::ifstream status(task.path() / "status");
+        std::string line;
+        while (std::getline(status, line))
+            if (line.find("ctxt_switches:") != std::string::npos) total += std::stol(line.substr(line.find(':') + 1));
+    }
+    return total;
+}
+
+// An open device wakes the process for every block, even paused: it is open only
+// while tones sound (and a moment after), and opened again for the next one.
+TEST(SdlSound, NothingWakesWhileNothingSounds) {
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    SdlSound sound(true, 0.1);
+    if (!sound.audible()) GTEST_SKIP() << "SDL's dummy audio driver is not available";
+    for (int round = 0; round < 2; ++round) {
+        sound.start(440, 0.05, round * 10.0);
+        for (int i = 0; i < 200 && !sound.deviceOpen(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_TRUE(sound.deviceOpen()) << "round " << round;
+        for (int i = 0; i < 2000 && !sound.idle(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        for (int i = 0; i < 200 && sound.deviceOpen(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        EXPECT_FALSE(sound.deviceOpen()) << "round " << round;
+        const long before = otherThreadsSwitches();
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        EXPECT_LE(otherThreadsSwitches() - before, 1) << "round " << round << ": woken while nothing sounds";
+    }
+    unsetenv("SDL_AUDIODRIVER");
+}
 
 TEST(SdlSound, OneTickOf300HzIsAbout300HzForAbout55Ms) {
     const Rendered r = renderToDisk([](SdlSound& s) { s.start(300, kTick, 0.0); });

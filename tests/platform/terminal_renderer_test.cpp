@@ -19,6 +19,7 @@ TerminalCaps ansiCaps(int colors = 16) {
     caps.foreground = [](int c) { return c < 8 ? "\033[3" + std::to_string(c) + "m" : "\033[9" + std::to_string(c - 8) + "m"; };
     caps.background = [](int c) { return "\033[4" + std::to_string(c) + "m"; };
     caps.reset = "\033[m";
+    caps.cursorLeft = "\b";
     caps.bold = "\033[1m";
     caps.reverse = "\033[7m";
     caps.hideCursor = "\033[?25l";
@@ -83,6 +84,31 @@ TEST(TerminalRenderer, OnlyChangedCellsAreSentWithMovesOrShortRunsBetween) {
     EXPECT_EQ(t.next(), "\033[3;10HP Q");
 }
 
+// BACKSPACE blanks the cell left of the cursor and puts the cursor there: a step
+// back, the blank and a step back, not two absolute moves.
+TEST(TerminalRenderer, BackspaceIsEchoedWithRelativeMoves) {
+    Shown t;
+    t.screen.color(15, 0);
+    t.screen.locate(7, 20, true);
+    t.screen.print("ab");
+    t.next();
+    const auto backspace = [&](int col) {
+        t.screen.color(15, 0);
+        t.screen.locate(7, col);
+        t.screen.print(" ");
+        t.screen.locate(7, col, true);
+        return t.next();
+    };
+    EXPECT_EQ(backspace(21), "\b \b");
+    t.screen.color(0, 15);  // a wrong key in reverse video
+    t.screen.print("x");
+    EXPECT_EQ(t.next(), "\033[30;47mx");
+    EXPECT_EQ(backspace(21), "\b\033[97;40m \b");
+    // Far back, the absolute move is the shorter one.
+    t.screen.locate(7, 2, true);
+    EXPECT_EQ(t.next(), "\033[7;2H");
+}
+
 TEST(TerminalRenderer, ColoursAreSentOnlyWhenTheyChange) {
     Shown t(ansiCaps(8));
     t.screen.locate(2, 1);
@@ -93,7 +119,7 @@ TEST(TerminalRenderer, ColoursAreSentOnlyWhenTheyChange) {
     t.screen.color(3, 4);  // CGA red background is ANSI 1
     t.screen.print("d");
     // Bold off needs a reset, and after it both colours again.
-    EXPECT_EQ(t.next(), "\033[2;1H\033[1mab\033[m\033[36m\033[40mc\033[41md");
+    EXPECT_EQ(t.next(), "\033[2;1H\033[1mab\033[m\033[36;40mc\033[41md");
 }
 
 TEST(TerminalRenderer, CursorVisibilityAndShapeAreSentOnChangeOnly) {
@@ -116,7 +142,7 @@ TEST(TerminalRenderer, TheLastCellIsLeftAloneWhereWritingItWouldScroll) {
     Shown t(caps);
     t.screen.locate(25, 79);
     t.screen.print("xy");
-    EXPECT_EQ(t.next(), "\033[25;79Hx");
+    EXPECT_EQ(t.next(), "\bx");  // the terminal's cursor stands in column 80 since the first draw
 }
 
 TEST(TerminalRenderer, PcCharactersAsUnicodeOrAsciiLookAlikes) {

@@ -92,7 +92,10 @@ tm send-keys -t "$PANE" -l "fg"
 tm send-keys -t "$PANE" Enter
 wait_for "Begin typing to start"
 kill -TERM "$pid"
-for i in $(seq 1 100); do [ -s "$WORK/status" ] && break; sleep 0.02; done
-[ -s "$WORK/status" ] || fail "no exit after SIGTERM"
+# The shell wrote the status file already when the job stopped (148), so the end is
+# told by the process itself being gone (or a zombie not yet reaped).
+gone() { [ ! -e "/proc/$pid" ] || [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ]; }
+for i in $(seq 1 100); do gone && break; sleep 0.02; done
+gone || fail "no exit after SIGTERM"
 check_history "Zed"
 echo "g_key_flood: ok"

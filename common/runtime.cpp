@@ -89,6 +89,19 @@ int Runtime::pollKey() {
     return inkey();
 }
 
+int Runtime::pollKeyUntil(double deadline) {
+    if (const int k = inkey()) return k;
+    // clock() is at most one tick behind the true time, so this never sleeps past the
+    // tick before the deadline.
+    const double ahead = deadline - clock() - 1.5 / kTicksPerSecond;
+    if (ahead > 0) {
+        present();
+        console_.waitInput(ahead, true);
+        if (const int k = inkey()) return k;
+    }
+    return pollKey();
+}
+
 int Runtime::waitKey() {
     for (;;) {
         if (const int k = inkey()) return k;

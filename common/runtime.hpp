@@ -143,6 +143,12 @@ public:
     int typeAheadKey();
     // A key if one is there; otherwise waits until a key or the clock's next tick.
     int pollKey();
+    // A key as soon as one comes; otherwise 0 after sleeping until the clock is one tick
+    // short of `deadline` (a clock value) and then waiting for the next tick, as pollKey
+    // does. A loop that calls it until the clock passes the deadline thus sees every tick
+    // near the deadline and ends at the first tick past it, as a loop of pollKey calls
+    // would, while waking only a few times instead of at every tick.
+    int pollKeyUntil(double deadline);
     // Blocks until a key comes.
     int waitKey();
 

@@ -2,6 +2,7 @@
 // the loaders never copy an index that lies outside the tables.
 #include "common/word_file.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "common/cp437.hpp"
@@ -72,6 +73,29 @@ WordFile readWordFile(const Runtime& rt, const std::string& name, int maxRows) {
 
 int16_t firstPracticeWord(double random, int before, int last) {
     return static_cast<int16_t>(before + 1 + integerPart(random * (last - before)));
+}
+
+bool copyWordFile(Runtime& rt, SharedState& s, const WordFile& file, const std::function<bool()>& brokenOff,
+                  bool checkAfterFirstWords) {
+    const int tableRows = static_cast<int>(s.lessonTable.size()) - 1;
+    const int listEntries = static_cast<int>(s.wordList.size()) - 1;
+    const int rows = std::min(static_cast<int>(file.rows.size()), tableRows);
+    const int words = std::min(static_cast<int>(file.words.size()), listEntries);
+    s.lessonRowCount = static_cast<int16_t>(rows);
+    for (int r = 1; r <= rows; ++r) {
+        for (int col = 1; col <= 3; ++col) s.lessonTable[r][col] = file.rows[r - 1][col - 1];
+        if (brokenOff()) return false;
+    }
+    for (std::string& entry : s.wordList) entry.clear();
+    for (int i = 1; i <= words; ++i) {
+        s.wordList[i] = file.words[i - 1];
+        if (brokenOff()) return false;
+    }
+    for (int r = 1; r <= rows; ++r) {
+        s.lessonTable[r][4] = firstPracticeWord(rt.rnd(), s.lessonTable[r][2], s.lessonTable[r][3]);
+        if (checkAfterFirstWords && brokenOff()) return false;
+    }
+    return true;
 }
 
 const char* categoryFile(int category) {

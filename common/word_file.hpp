@@ -3,11 +3,13 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "common/runtime.hpp"
+#include "common/shared_state.hpp"
 
 namespace vk {
 
@@ -37,6 +39,14 @@ WordFile readWordFile(const Runtime& rt, const std::string& name, int maxRows = 
 // The practice word a lesson row starts at: one of before + 1 to last, chosen by a
 // random number in [0, 1).
 int16_t firstPracticeWord(double random, int before, int last);
+
+// Copies a word file into the shared block as TUTOR's and GAME's loaders do: lesson
+// rows 1 to n (columns 1 to 3, the row count set), the word list emptied and filled,
+// then each row's first practice word (column 4). `brokenOff` is asked after each row
+// and entry, and with `checkAfterFirstWords` after each column-4 step too; when it
+// answers true the copy stops there and false is returned.
+bool copyWordFile(Runtime& rt, SharedState& s, const WordFile& file, const std::function<bool()>& brokenOff,
+                  bool checkAfterFirstWords);
 
 // The placeholder rule: a leading "~" is dropped, then every "`" becomes a comma and
 // every further "~" a double quote. Entries without the leading "~" are unchanged.

@@ -157,7 +157,7 @@ GameScreen gameStart(Game& g) {
     g.run.keySetFirstHelp = 1;
     rt.cls();
     rt.print(kTitle);
-    const int key = rt.inkey();
+    const int key = rt.typeAheadKey();
     if (isDigitKey(key)) return selectDigit(g, key);
     if (key == kKeyEsc) return GameScreen::ExitToTutor;
     return GameScreen::CategoryMenuFirst;
@@ -170,7 +170,7 @@ GameScreen categoryMenuFirst(Game& g) {
 }
 
 GameScreen returnToCategoryMenu(Game& g) {
-    const int key = g.rt.inkey();
+    const int key = g.rt.typeAheadKey();
     if (key == kKeyEsc) return GameScreen::ExitToTutor;
     if (isDigitKey(key)) return selectDigit(g, key);
     // A help asked for ahead is shown over the menu rather than over the last screen.

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "common/screen_routines.hpp"
-#include "game/play_wait.hpp"
 #include "game/scoring.hpp"
 #include "game/tally.hpp"
 #include "game/word_choice.hpp"
@@ -143,7 +142,7 @@ bool typeCharacter(Game& g, int position, WaveEnd& end) {
         while (key == 0) {
             const Step step = chaserStep(g, end);
             if (step == Step::Ended) return true;
-            key = step == Step::Acted ? g.rt.inkey() : pollKeyUntil(g.rt, nextChaserTime(g.run.play));
+            key = step == Step::Acted ? g.rt.inkey() : g.rt.pollKeyUntil(nextChaserTime(g.run.play));
         }
         if (key == kKeyEsc || key == kKeyF1) {
             end = WaveEnd::Menu;

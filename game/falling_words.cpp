@@ -7,7 +7,6 @@
 #include "common/number_format.hpp"
 #include "common/screen_routines.hpp"
 #include "game/chase.hpp"
-#include "game/play_wait.hpp"
 #include "game/scoring.hpp"
 #include "game/tally.hpp"
 #include "game/word_choice.hpp"
@@ -278,7 +277,7 @@ WaveEnd startFallingWave(Game& g) {
                 moved = true;
             }
             if (g.rt.clock() > intervalStart + 1) break;
-            waiting = pollKeyUntil(g.rt, intervalStart + 1);
+            waiting = g.rt.pollKeyUntil(intervalStart + 1);
         }
     }
 }

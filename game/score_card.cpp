@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "common/number_format.hpp"
+#include "common/game_scores.hpp"
 #include "common/screen_routines.hpp"
 #include "common/screen_text.hpp"
 #include "game/game_category.hpp"
@@ -21,11 +21,6 @@ constexpr ScreenText kCardTexts[] = {
     {8, 5, "Score Card                     Record High Scores    Last Game Played"},
 };
 
-// Nothing recorded and negative results alike show as dashes.
-std::string scoreField(long value) {
-    return value > 0 ? formatUsing("########", value) : std::string("   -----");
-}
-
 void drawCard(Game& g) {
     Runtime& rt = g.rt;
     rt.cls();
@@ -41,25 +36,6 @@ void drawCard(Game& g) {
         rt.putCode(kArrow);
     }
     rt.printAt(25, 7, kPrompt);
-}
-
-void drawScores(Game& g) {
-    Runtime& rt = g.rt;
-    long records = 0;
-    long lasts = 0;
-    for (int c = 1; c <= 4; ++c) {
-        const int16_t record = g.s.flags[kGameRecordBase + c];
-        const int16_t last = g.s.flags[kLastGameBase + c];
-        rt.printAt(10 + c, 40, scoreField(record));
-        rt.printAt(10 + c, 60, scoreField(last));
-        records += record;
-        lasts += last;
-    }
-    rt.printAt(15, 38, "   =======");
-    rt.printAt(15, 58, "   =======");
-    rt.printAt(16, 30, "  totals");
-    rt.printAt(16, 40, scoreField(records));
-    rt.printAt(16, 60, scoreField(lasts));
 }
 
 constexpr ScreenText kHelp[] = {
@@ -97,7 +73,7 @@ GameScreen scoreCard(Game& g) {
     g.run.cardHelpShown = 0;
     flushKeys(rt);
     drawCard(g);
-    drawScores(g);
+    drawGameScores(rt, g.s);
     for (;;) {
         flushKeys(rt);
         const int key = titleWait(rt, g.s);

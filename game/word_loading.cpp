@@ -48,29 +48,7 @@ void drawLoadingScreen(Game& g) {
     rt.locate(5, 48, true);
 }
 
-bool escPressed(Runtime& rt) { return rt.inkey() == kKeyEsc; }
-
-// Steps that the player can break off; false when Esc came.
-bool copyWords(Game& g, const WordFile& file) {
-    SharedState& s = g.s;
-    const int rows = std::min<int>(static_cast<int>(file.rows.size()), static_cast<int>(s.lessonTable.size()) - 1);
-    const int words = std::min<int>(static_cast<int>(file.words.size()), static_cast<int>(s.wordList.size()) - 1);
-    s.lessonRowCount = static_cast<int16_t>(rows);
-    for (int r = 1; r <= rows; ++r) {
-        for (int col = 1; col <= 3; ++col) s.lessonTable[r][col] = file.rows[r - 1][col - 1];
-        if (escPressed(g.rt)) return false;
-    }
-    for (std::string& entry : s.wordList) entry.clear();
-    for (int i = 1; i <= words; ++i) {
-        s.wordList[i] = file.words[i - 1];
-        if (escPressed(g.rt)) return false;
-    }
-    // TUTOR starts each lesson's words at this random place; GAME never reads it.
-    for (int r = 1; r <= rows; ++r) {
-        s.lessonTable[r][4] = firstPracticeWord(g.rt.rnd(), s.lessonTable[r][2], s.lessonTable[r][3]);
-    }
-    return true;
-}
+bool escPressed(Runtime& rt) { return rt.typeAheadKey() == kKeyEsc; }
 
 void showKeySetHelp(Game& g, int completed) {
     Runtime& rt = g.rt;
@@ -129,7 +107,8 @@ void loadWordFile(Game& g) {
     g.run.loadedCategoryName = "none";
     drawLoadingScreen(g);
     const WordFile file = readWordFile(g.rt, g.run.wordFile);
-    if (!copyWords(g, file)) return;
+    // Column 4 is TUTOR's (GAME never reads it) and its steps take no key check here.
+    if (!copyWordFile(g.rt, s, file, [&g] { return escPressed(g.rt); }, false)) return;
     s.flags[kLoadedCategorySlot] = g.run.category;
     g.run.loadedCategoryName = g.run.categoryName;
 }

@@ -21,7 +21,7 @@ Next startReports(Reports& r) {
     rt.cursorVisible(false);
     rt.color(15, 0);
     loadTesterData(r);
-    const int key = rt.inkey();
+    const int key = rt.typeAheadKey();
     if (key == kKeyEsc) return {Step::Leave};
     if (key >= '0' && key <= '9') {
         r.run.key = key;

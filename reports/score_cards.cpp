@@ -3,7 +3,7 @@
 #include <array>
 #include <string>
 
-#include "common/number_format.hpp"
+#include "common/game_scores.hpp"
 #include "common/screen_routines.hpp"
 #include "common/screen_text.hpp"
 #include "common/tester_card.hpp"
@@ -13,18 +13,14 @@ namespace vk::reports {
 
 namespace {
 
-constexpr std::array<ScreenText, 8> kGameCardTexts{{
+constexpr std::array<ScreenText, 6> kGameCardTexts{{
     {7, 5, "Keys-GO!"},
     {8, 5, "Score Card                     Record High Scores    Last Game Played"},
     {11, 5, "Words using the alphabet keys"},
     {12, 5, "Sentences and punctuation"},
     {13, 5, "Keyboard numbers"},
     {14, 5, "Math and programming symbols"},
-    {15, 38, "   ======="},
-    {15, 58, "   ======="},
 }};
-
-std::string score(long n) { return n > 0 ? formatUsing("########", n) : std::string("   -----"); }
 
 }  // namespace
 
@@ -38,20 +34,7 @@ void drawGameCard(Reports& r) {
     drawDoubleFrame(rt, 6, 18, 1, 77);
     drawTexts(rt, kGameCardTexts);
     drawRule(rt, 9);
-    // A negative score shows as dashes but still counts in the totals.
-    long recordTotal = 0;
-    long lastTotal = 0;
-    for (int c = 1; c <= 4; ++c) {
-        const int record = r.s.flags[kGameRecordBase + c];
-        const int last = r.s.flags[kLastGameBase + c];
-        rt.printAt(10 + c, 40, score(record));
-        rt.printAt(10 + c, 60, score(last));
-        recordTotal += record;
-        lastTotal += last;
-    }
-    rt.printAt(16, 30, "  totals");
-    rt.printAt(16, 40, score(recordTotal));
-    rt.printAt(16, 60, score(lastTotal));
+    drawGameScores(rt, r.s);
 }
 
 void drawTesterCard(Reports& r, int titleKey) {

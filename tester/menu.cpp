@@ -77,7 +77,7 @@ TesterScreen startTester(Tester& t) {
     t.run.titles = readTitleList(t.rt);
     for (int test = 5; test <= kTestCount; ++test)
         t.run.lineCount[static_cast<size_t>(test)] = t.run.titles.lines[static_cast<size_t>(test)];
-    const int key = t.rt.inkey();
+    const int key = t.rt.typeAheadKey();
     if (key == kKeyEsc) return TesterScreen::Leave;
     if (isChoice(key)) {
         t.run.pendingKey = key;

@@ -43,9 +43,9 @@ void drawLoadingNotice(Tester& t) {
     rt.locate(6, 47, true);
 }
 
-bool escTyped(Tester& t) { return t.rt.inkey() == kKeyEsc; }
+bool escTyped(Tester& t) { return t.rt.typeAheadKey() == kKeyEsc; }
 bool escOrHelpTyped(Tester& t) {
-    const int key = t.rt.inkey();
+    const int key = t.rt.typeAheadKey();
     return key == kKeyEsc || key == kKeyF1;
 }
 

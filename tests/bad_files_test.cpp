@@ -8,6 +8,7 @@
 #include <string>
 
 #include "tests/harness.hpp"
+#include "tests/program_keys.hpp"
 
 namespace vk {
 namespace {
@@ -62,6 +63,28 @@ std::string randomHistory(std::mt19937& gen) {
     return out;
 }
 
+// TITLE.TT with random titles (long, empty, any bytes) and test lengths anywhere,
+// numbers or not; sometimes cut short.
+std::string randomTitleFile(std::mt19937& gen) {
+    std::string out;
+    for (int t = 0; t < 8; ++t) out += randomEntry(gen, 60) + "\r\n";
+    std::uniform_int_distribution<int> kind(0, 4);
+    for (int t = 0; t < 4; ++t) {
+        const int k = kind(gen);
+        out += (k == 0 ? randomEntry(gen, 10) : k == 1 ? std::to_string(std::uniform_int_distribution<int>(-40000, 40000)(gen))
+                                              : std::to_string(kind(gen) * 7 - 3)) +
+               "\r\n";
+    }
+    return out.substr(0, std::uniform_int_distribution<size_t>(out.size() / 2, out.size())(gen));
+}
+
+// Any bytes at all.
+std::string randomBytes(std::mt19937& gen) {
+    std::string out(std::uniform_int_distribution<size_t>(0, 3000)(gen), '\0');
+    for (char& c : out) c = static_cast<char>(std::uniform_int_distribution<int>(0, 255)(gen));
+    return out;
+}
+
 void write(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 
 int randomKey(std::mt19937& gen) {
@@ -85,6 +108,37 @@ TEST(BadFiles, RandomWordFilesAndHistoriesNeverBreakTheTrainer) {
         EXPECT_TRUE(rig.console.scriptDone()) << "seed " << seed;
         EXPECT_LE(rig.shared.userName.size(), 20u);
     }
+}
+
+// GAME, TEST and CHARTS on damaged files: word files with random rows and entries,
+// test files and TITLE.TT of random lines, and in each run but the last one of these
+// files of any bytes. A program either works on what it read or ends with the file's fatal
+// message; nothing crashes or reaches outside its tables.
+TEST(BadFiles, DamagedFilesInGameTestAndCharts) {
+    const char* wordFiles[] = {"ALP.TT", "PUN.TT", "NUM.TT", "SYM.TT"};
+    const char* textFiles[] = {"TITLE.TT", "Test1.tt", "Test2.tt", "Test3.tt", "Test4.tt"};
+    int fatal = 0;
+    for (unsigned seed = 1; seed <= 10; ++seed) {
+        std::mt19937 gen(seed);
+        test::TempDir data;
+        fs::copy_file(test::sourceData() / "START.TT", data.path / "START.TT");
+        for (const char* f : wordFiles) write(data.path / f, randomWordFile(gen));
+        write(data.path / "TITLE.TT", randomTitleFile(gen));
+        for (size_t f = 1; f < std::size(textFiles); ++f) write(data.path / textFiles[f], randomTestFile(gen));
+        if (seed <= 9) {
+            const size_t pick = seed - 1;
+            write(data.path / (pick < 4 ? wordFiles[pick] : textFiles[pick - 4]), randomBytes(gen));
+        }
+        test::Rig rig(data.path, seed);
+        rig.console.type("Bad\r", 0.1).key(kKeyEsc, 0.2);
+        test::scriptProgramRounds(rig.console, gen, 6, 300);
+        const test::CountedRun run = test::runCounting(rig);
+        EXPECT_TRUE(rig.console.scriptDone()) << "seed " << seed;
+        for (const Program p : {Program::Game, Program::Tester, Program::Reports})
+            EXPECT_GE(run.startedOf(p), 1) << programName(p) << ", seed " << seed;
+        fatal += run.fatal;
+    }
+    EXPECT_GT(fatal, 0) << "no damaged file was ever read";
 }
 
 }  // namespace

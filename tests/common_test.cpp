@@ -2,6 +2,8 @@
 // word-file parser, clock, tones and the shared screen routines.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "common/cp437.hpp"
 #include "common/key_decoder.hpp"
 #include "common/number_format.hpp"
@@ -193,6 +195,35 @@ TEST_F(RoutinesTest, DrawBoxCoversItsColumns) {
     EXPECT_EQ(rig.text(5, 63, 1), " ");
 }
 
+TEST(WordFile, TheCopyIsAskedAfterEachRowEntryAndWithTutorsRuleEachFirstWord) {
+    const WordFile file{{{1, 0, 2}, {2, 1, 3}}, {"as", "sad", "lad"}};
+    struct Case {
+        bool afterFirstWords;
+        int breakAt;  // the question answered true, 0 never
+        bool done;
+        int asked;
+        const char* lastEntry;  // word list entry 3 afterwards
+    };
+    const Case cases[] = {
+        {false, 0, true, 5, "lad"},  // GAME: two rows and three entries
+        {true, 0, true, 7, "lad"},   // TUTOR: and the two first words
+        {true, 2, false, 2, "old"},  // broken off after the rows: the old list stays
+        {false, 4, false, 4, ""},    // after the second entry: the list was emptied
+        {true, 6, false, 6, "lad"},
+    };
+    for (const Case& c : cases) {
+        test::Rig rig;
+        rig.shared.wordList[3] = "old";
+        int asked = 0;
+        const bool done = copyWordFile(rig.rt, rig.shared, file, [&] { return ++asked == c.breakAt; }, c.afterFirstWords);
+        EXPECT_EQ(done, c.done) << c.breakAt;
+        EXPECT_EQ(asked, c.asked) << c.breakAt;
+        EXPECT_EQ(rig.shared.wordList[3], c.lastEntry) << c.breakAt;
+        EXPECT_EQ(rig.shared.lessonRowCount, 2);
+        EXPECT_EQ(rig.shared.lessonTable[2][3], 3);
+    }
+}
+
 TEST(Routines, HeaderNameAndDateThreshold) {
     struct Case { const char* date; Program program; bool shown; };
     const Case cases[] = {{"01-01-1980", Program::Tutor, false}, {"03-15-1990", Program::Tutor, true},
@@ -291,6 +322,65 @@ TEST(Headless, ScriptedKeysArriveAfterTheirDelay) {
     EXPECT_EQ(rig.rt.waitKey(), 'b');
     EXPECT_NEAR(rig.console.now(), 1.7, 1e-9);
     EXPECT_THROW(rig.rt.waitKey(), ScriptEnd);
+}
+
+// A headless console that counts how often the runtime sleeps.
+class CountingConsole : public HeadlessConsole {
+public:
+    int waits = 0;
+    void waitInput(double seconds, bool forKey) override {
+        ++waits;
+        HeadlessConsole::waitInput(seconds, forKey);
+    }
+};
+
+TEST(PollKeyUntil, ALoopEndsAtTheFirstTickPastTheDeadlineWithFewWakeUps) {
+    const double tick = 1 / kTicksPerSecond;
+    struct Case {
+        const char* what;
+        double ahead;  // deadline = clock at the start + this
+        int maxWaits;
+    };
+    const Case cases[] = {
+        {"one second, on a tick", 18 * tick, 4},
+        {"one second, between ticks", 18.5 * tick, 4},
+        {"ten seconds", 182.3 * tick, 4},
+        {"one tick", 1 * tick, 3},
+        {"half a tick", 0.5 * tick, 2},
+        {"the clock's own value", 0, 2},
+        {"passed", -3 * tick, 1},
+    };
+    for (const Case& c : cases) {
+        CountingConsole console;
+        console.key('x', 1000);  // a key far later keeps the script going
+        SilentSound sound;
+        Runtime rt(console, sound, {});
+        console.wait(0.013);  // start between two ticks
+        rt.waitUntil(rt.clock() + 0.01);
+        const double deadline = rt.clock() + c.ahead;
+        // A deadline already passed still costs the one tick of a pollKey.
+        const double firstPast =
+            std::max(rt.clock() + tick, (std::floor(deadline * kTicksPerSecond + 1e-9) + 1) / kTicksPerSecond);
+        console.waits = 0;
+        int calls = 0;
+        do {
+            ASSERT_EQ(rt.pollKeyUntil(deadline), 0) << c.what;
+            ASSERT_LT(++calls, 100) << c.what;
+        } while (rt.clock() <= deadline);
+        EXPECT_NEAR(rt.clock(), firstPast, 1e-9) << c.what;
+        EXPECT_LE(console.waits, c.maxWaits) << c.what;
+    }
+}
+
+TEST(PollKeyUntil, AKeyEndsTheSleepWhenItComes) {
+    test::Rig rig;
+    rig.console.key('a', 0.4).key('b', 0);
+    const double deadline = rig.rt.clock() + 2;
+    EXPECT_EQ(rig.rt.pollKeyUntil(deadline), 'a');
+    EXPECT_NEAR(rig.console.now(), 0.4, 1e-9);
+    // A key already waiting is returned without any wait.
+    EXPECT_EQ(rig.rt.pollKeyUntil(deadline), 'b');
+    EXPECT_NEAR(rig.console.now(), 0.4, 1e-9);
 }
 
 TEST(Files, AtomicWriteReplacesOrLeavesTheOldFile) {

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 
 #include "tests/harness.hpp"
+#include "tests/program_keys.hpp"
 
 namespace vk {
 namespace {
@@ -32,6 +34,30 @@ TEST(Soak, RandomKeysNeverBreakTheSystem) {
             EXPECT_GE(lessonPointer(rig.shared, c), 0);
             EXPECT_LE(lessonPointer(rig.shared, c), kLessonsPerCategory[c] + 1);
         }
+    }
+}
+
+TEST(Soak, RandomKeysInsideGameTestAndCharts) {
+    for (unsigned seed = 1; seed <= 2; ++seed) {
+        test::Rig rig(test::sourceData(), seed);
+        std::mt19937 gen(seed);
+        rig.console.type("Soak\r", 0.1).key(kKeyEsc, 0.2);
+        test::scriptProgramRounds(rig.console, gen, 6, 700);
+        const test::CountedRun run = test::runCounting(rig);
+        EXPECT_TRUE(rig.console.scriptDone()) << "seed " << seed;
+        EXPECT_EQ(run.fatal, 0);
+        for (const Program p : {Program::Game, Program::Tester, Program::Reports})
+            EXPECT_GE(run.startedOf(p), 2) << programName(p) << ", seed " << seed;
+        for (int c = 1; c <= 4; ++c) {
+            EXPECT_GE(lessonPointer(rig.shared, c), 0);
+            EXPECT_LE(lessonPointer(rig.shared, c), kLessonsPerCategory[c] + 1);
+        }
+        // Whatever was saved meanwhile is a whole history.
+        const auto saved = readWholeFile(rig.historyFile());
+        ASSERT_TRUE(saved.has_value()) << "seed " << seed;
+        size_t lines = 0;
+        for (size_t at = saved->find("\r\n"); at != std::string::npos; at = saved->find("\r\n", at + 2)) ++lines;
+        EXPECT_EQ(lines, 361u) << "seed " << seed;
     }
 }
 

@@ -38,31 +38,6 @@ void drawLoadingScreen(Tutor& t) {
     rt.locate(5, 48, true);
 }
 
-// Steps 5 to 9 of the load; false when the user broke it off.
-bool copyIntoBlock(Tutor& t, const WordFile& file) {
-    SharedState& s = t.s;
-    const int tableRows = static_cast<int>(s.lessonTable.size()) - 1;
-    const int listEntries = static_cast<int>(s.wordList.size()) - 1;
-    const int rows = std::min(static_cast<int>(file.rows.size()), tableRows);
-    const int words = std::min(static_cast<int>(file.words.size()), listEntries);
-    s.lessonRowCount = static_cast<int16_t>(rows);
-
-    for (int r = 1; r <= rows; ++r) {
-        for (int col = 1; col <= 3; ++col) s.lessonTable[r][col] = file.rows[r - 1][col - 1];
-        if (keyCheck(t)) return false;
-    }
-    for (std::string& entry : s.wordList) entry.clear();
-    for (int i = 1; i <= words; ++i) {
-        s.wordList[i] = file.words[i - 1];
-        if (keyCheck(t)) return false;
-    }
-    for (int r = 1; r <= rows; ++r) {
-        s.lessonTable[r][4] = firstPracticeWord(t.rt.rnd(), s.lessonTable[r][2], s.lessonTable[r][3]);
-        if (keyCheck(t)) return false;
-    }
-    return true;
-}
-
 }  // namespace
 
 void loadWordFile(Tutor& t) {
@@ -76,7 +51,7 @@ void loadWordFile(Tutor& t) {
     drawLoadingScreen(t);
 
     const WordFile file = readWordFile(t.rt, category.file);
-    if (!copyIntoBlock(t, file)) return;
+    if (!copyWordFile(t.rt, t.s, file, [&t] { return keyCheck(t); }, true)) return;
 
     clearFocusSlots(t.run.drill);
     t.run.loadedCategoryName = category.name;

@@ -98,7 +98,10 @@ while [ "$(awk '{print $3}' "/proc/$pid/stat")" = T ]; do
     sleep 0.01
 done
 kill -TERM "$pid"
-for i in $(seq 1 250); do [ -s "$WORK/status" ] && break; sleep 0.02; done
-[ -s "$WORK/status" ] || fail "no exit after SIGTERM"
+# The shell wrote the status file already when the job stopped (148), so the end is
+# told by the process itself being gone (or a zombie not yet reaped).
+gone() { [ ! -e "/proc/$pid" ] || [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ]; }
+for i in $(seq 1 250); do gone && break; sleep 0.02; done
+gone || fail "no exit after SIGTERM"
 check_history "Zed"
 echo "g_key_flood: ok"

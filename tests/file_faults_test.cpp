@@ -27,8 +27,6 @@ namespace {
 namespace fs = std::filesystem;
 using tutor::Tutor;
 
-void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
 std::string fileText(const fs::path& p) { return readWholeFile(p).value_or("<unreadable>"); }
 
 // A copy of the real data folder that a test may damage.

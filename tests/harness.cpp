@@ -2,6 +2,7 @@
 #include "tests/harness.hpp"
 
 #include <cstdlib>
+#include <fstream>
 #include <random>
 #include <sstream>
 
@@ -77,6 +78,18 @@ std::string rowWith(int col, std::string_view utf8) {
     codes += utf8ToCp437(utf8);
     codes.resize(kCols, ' ');
     return cp437ToUtf8(codes);
+}
+
+void writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+std::string wordFile(const std::vector<std::array<int, 3>>& rows, const std::vector<std::string>& words) {
+    std::string out = std::to_string(rows.size()) + "\r\n" + std::to_string(words.size()) + "\r\n";
+    for (const auto& r : rows)
+        out += std::to_string(r[0]) + "," + std::to_string(r[1]) + "," + std::to_string(r[2]) + "\r\n";
+    for (const auto& w : words) out += w + "\r\n";
+    return out;
 }
 
 }  // namespace vk::test

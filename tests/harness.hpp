@@ -1,6 +1,7 @@
 // Test rig: the real programs on the headless console, a fresh shared state block,
 // the real data directory and a temporary home directory.
 #pragma once
+#include <array>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -54,5 +55,10 @@ struct Rig {
 std::string padRow(std::string_view utf8, int width = 80);
 // Text placed at a column of an otherwise blank 80-column row.
 std::string rowWith(int col, std::string_view utf8);
+
+// Writes `text` as the whole file, byte for byte.
+void writeFile(const std::filesystem::path& path, const std::string& text);
+// A word file as the system writes it: counts, rows of three numbers, one word a line.
+std::string wordFile(const std::vector<std::array<int, 3>>& rows, const std::vector<std::string>& words);
 
 }  // namespace vk::test

@@ -19,11 +19,6 @@ namespace {
 using tutor::Tutor;
 using tutor::TutorScreen;
 
-void writeFile(const std::filesystem::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
-
 // The file's lines without their CRLF; fails when a line ends otherwise.
 std::vector<std::string> crlfLines(const std::string& text) {
     std::vector<std::string> lines;

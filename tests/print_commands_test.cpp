@@ -24,8 +24,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
-
 void set(SharedState& s, int slot, int value) { s.flags[static_cast<size_t>(slot)] = static_cast<int16_t>(value); }
 
 // A user with results of every kind, each figure distinct.

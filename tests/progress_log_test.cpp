@@ -22,7 +22,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void writeFile(const fs::path& p, const std::string& text) { std::ofstream(p, std::ios::binary) << text; }
 std::string fileText(const fs::path& p) { return readWholeFile(p).value_or("<none>"); }
 
 ProgressEntry entry(Program p, int category, ResultKind kind, int lesson, int speed, int accuracy) {

@@ -15,11 +15,6 @@ namespace {
 using tutor::Tutor;
 using tutor::TutorScreen;
 
-void writeFile(const std::filesystem::path& p, const std::string& text) {
-    std::ofstream out(p, std::ios::binary);
-    out << text;
-}
-
 TEST(FirstStart, ShowsTheTitleThenTheNameScreen) {
     Rig rig;
     EXPECT_FALSE(rig.run());  // waits in the name entry

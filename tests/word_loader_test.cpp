@@ -19,25 +19,14 @@
 namespace vk::tutor {
 namespace {
 
+using test::wordFile;
+using test::writeFile;
+
 using test::Rig;
 using test::TempDir;
 
 CategoryDescriptor descriptor(int category) {
     return {category, categoryName(category), categoryFile(category), firstDrillRow(category)};
-}
-
-void writeFile(const std::filesystem::path& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary);
-    out << content;
-}
-
-// A word file as the system writes it: counts, rows of three numbers, one word a line.
-std::string wordFile(const std::vector<std::array<int, 3>>& rows, const std::vector<std::string>& words) {
-    std::string out = std::to_string(rows.size()) + "\r\n" + std::to_string(words.size()) + "\r\n";
-    for (const auto& r : rows)
-        out += std::to_string(r[0]) + "," + std::to_string(r[1]) + "," + std::to_string(r[2]) + "\r\n";
-    for (const auto& w : words) out += w + "\r\n";
-    return out;
 }
 
 // Two lessons over eight words; entry 4 is marked, entry 5 is "~" alone, entry 6 holds

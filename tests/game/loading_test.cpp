@@ -17,19 +17,6 @@ namespace {
 
 using game::GameScreen;
 
-void writeFile(const std::filesystem::path& path, const std::string& content) {
-    std::ofstream out(path, std::ios::binary);
-    out << content;
-}
-
-std::string wordFile(const std::vector<std::array<int, 3>>& rows, const std::vector<std::string>& words) {
-    std::string out = std::to_string(rows.size()) + "\r\n" + std::to_string(words.size()) + "\r\n";
-    for (const auto& r : rows)
-        out += std::to_string(r[0]) + "," + std::to_string(r[1]) + "," + std::to_string(r[2]) + "\r\n";
-    for (const auto& w : words) out += w + "\r\n";
-    return out;
-}
-
 // Entry 3 is marked with an accent and two further tildes, entry 4 is the mark alone,
 // entry 5 holds an accent and a tilde without the mark.
 const std::vector<std::string> kWords = {"a", "b", "~~Yes`~ she said", "~", "x`y~z", "one", "two", "three"};

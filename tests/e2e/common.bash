@@ -190,6 +190,22 @@ go_to_main_menu() {
     wait_for "select (1-5)"
 }
 
+# A new user from the start to the alphabet course's category menu: the name Ann,
+# the main menu's help, the Typing Trainer menu, the category help screen.
+new_user_to_alphabet_course() {
+    start_velmora "$@"
+    wait_for "type your name and press Return." 10
+    keys A n n Enter
+    wait_for "1. TYPING TRAINER provides" 10
+    keys Escape
+    wait_for "1. Typing Trainer" 10
+    keys 1
+    wait_for "1. Alphabet Keys . the quick brown fox" 10
+    keys 1
+    wait_for "Personalized Course" 10
+    wait_for "select (1-2)" 10
+}
+
 check_history() {
     local file=$HOMEDIR/HIST.TT lines crlf
     [ -f "$file" ] || fail "HIST.TT was not written"

@@ -6,18 +6,7 @@
 #   bash first_lesson.sh <velmora-binary> <data-dir>
 source "$(dirname "$0")/common.bash"
 
-start_velmora
-wait_for "type your name and press Return." 10
-keys A n n Enter
-wait_for "1. TYPING TRAINER provides" 10
-keys Escape
-wait_for "1. Typing Trainer" 10
-keys 1
-wait_for "1. Alphabet Keys . the quick brown fox" 10
-keys 1
-# A new user sees the category help screen before the menu.
-wait_for "Personalized Course" 10
-wait_for "select (1-2)" 10
+new_user_to_alphabet_course
 keys 1
 
 # The first key presentation: the title, the keyboard with the home keys, the

@@ -6,16 +6,7 @@
 #   bash p_progress.sh <velmora-binary> <data-dir>
 source "$(dirname "$0")/common.bash"
 
-start_velmora
-wait_for "type your name and press Return." 10
-keys A n n Enter
-wait_for "1. TYPING TRAINER provides" 10
-keys Escape
-wait_for "1. Typing Trainer" 10
-keys 1
-wait_for "1. Alphabet Keys . the quick brown fox" 10
-keys 1
-wait_for "select (1-2)" 10
+new_user_to_alphabet_course
 keys 1
 wait_for "Begin typing to start" 10
 text=$(cells 6 20 61)

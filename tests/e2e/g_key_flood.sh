@@ -56,7 +56,7 @@ pid=$(velmora_pid)
 flood 300
 sleep 0.2
 tm kill-session -t "$PANE"
-ms=$(wait_gone "$pid" 1000)
+ms=$(wait_gone "$pid" 1000) || exit 1  # its fail ended only the subshell
 echo "window closed with keys queued: gone after $ms ms"
 check_history "Hu"
 rm -f "$HOMEDIR/HIST.TT"
@@ -68,7 +68,9 @@ rm -f "$WORK/status"
 tm new-session -d -s "$PANE" -x 80 -y 25 "env -i TERM=screen HOME=$WORK PATH=$PATH bash --norc --noprofile -i" ||
     fail "cannot open the pane"
 sleep 0.3
-tm send-keys -t "$PANE" -l "'$VELMORA' --data '$DATA' --home '$HOMEDIR' --no-audio 2>/dev/null; echo \$? >'$WORK/status'"
+# No "; echo \$?" after the command: bash runs the rest of a list as soon as its job
+# stops, so that status would be the stop's 148, written long before the trainer ends.
+tm send-keys -t "$PANE" -l "'$VELMORA' --data '$DATA' --home '$HOMEDIR' --no-audio 2>/dev/null"
 tm send-keys -t "$PANE" Enter
 go_to_main_menu "Zed"
 press -l "1"
@@ -98,10 +100,14 @@ while [ "$(awk '{print $3}' "/proc/$pid/stat")" = T ]; do
     sleep 0.01
 done
 kill -TERM "$pid"
-# The shell wrote the status file already when the job stopped (148), so the end is
-# told by the process itself being gone (or a zombie not yet reaped).
-gone() { [ ! -e "/proc/$pid" ] || [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ]; }
-for i in $(seq 1 250); do gone && break; sleep 0.02; done
-gone || fail "no exit after SIGTERM"
+ms=$(wait_gone "$pid" 5000) || exit 1
+echo "SIGTERM after fg: gone after $ms ms"
+# fg's status is the job's: 143 when the trainer ended by the SIGTERM itself, which
+# it raises again only once the history is written.
+tm send-keys -t "$PANE" -l "echo \$? >'$WORK/status'"
+tm send-keys -t "$PANE" Enter
+for i in $(seq 1 250); do [ -s "$WORK/status" ] && break; sleep 0.02; done
+[ "$(cat "$WORK/status" 2>/dev/null)" = 143 ] ||
+    fail "exit status after fg and SIGTERM: '$(cat "$WORK/status" 2>/dev/null)', not 143"
 check_history "Zed"
 echo "g_key_flood: ok"

@@ -28,6 +28,22 @@ void cashLives(Game& g) {
     pause(g.rt, 1);
 }
 
+// Pays out one counter: its points one by one with a tone each, the counter shown
+// falling to 0, then the pause before the next counter.
+void countDown(Game& g, int& count, int points, void (*show)(Game&, int), std::span<const Tone> tones,
+               double pauseAfter) {
+    if (count <= 0) return;
+    for (int n = count - 1; n >= 0; --n) {
+        addPoints(g.run.play, points);
+        show(g, n);
+        showScore(g);
+        playTones(g, tones);
+        pause(g.rt, 0.1);
+    }
+    count = 0;
+    pause(g.rt, pauseAfter);
+}
+
 }  // namespace
 
 bool endWave(Game& g) {
@@ -40,28 +56,8 @@ bool endWave(Game& g) {
     }
     p.errors = 0;
     showErrors(g);
-    if (p.words > 0) {
-        for (int n = p.words - 1; n >= 0; --n) {
-            addPoints(p, kWordPoints);
-            showWords(g, n);
-            showScore(g);
-            playTones(g, tallyWordTones());
-            pause(g.rt, 0.1);
-        }
-        p.words = 0;
-        pause(g.rt, 0.2);
-    }
-    if (p.bonus > 0) {
-        for (int n = p.bonus - 1; n >= 0; --n) {
-            addPoints(p, kBonusPoints);
-            showBonus(g, n);
-            showScore(g);
-            playTones(g, tallyBonusTones());
-            pause(g.rt, 0.1);
-        }
-        p.bonus = 0;
-        pause(g.rt, 1);
-    }
+    countDown(g, p.words, kWordPoints, showWords, tallyWordTones(), 0.2);
+    countDown(g, p.bonus, kBonusPoints, showBonus, tallyBonusTones(), 1);
     if (p.lives > 0 && p.wave == 12) {
         cashLives(g);
         return true;

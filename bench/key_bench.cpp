@@ -8,30 +8,13 @@
 #include "common/shared_state.hpp"
 #include "platform/headless_console.hpp"
 #include "platform/terminal_renderer.hpp"
+#include "tests/platform/xterm_caps.hpp"
 #include "tutor/exercise_engine.hpp"
 
 namespace {
 
 using namespace vk;
 using namespace vk::tutor;
-
-// The control strings of an xterm with 256 colours, as its terminal description has them.
-TerminalCaps xtermCaps() {
-    TerminalCaps caps;
-    caps.moveTo = [](int row, int col) { return "\033[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H"; };
-    caps.foreground = [](int c) { return c < 8 ? "\033[3" + std::to_string(c) + "m" : "\033[9" + std::to_string(c - 8) + "m"; };
-    caps.background = [](int c) { return "\033[4" + std::to_string(c) + "m"; };
-    caps.cursorLeft = "\b";
-    caps.reset = "\033(B\033[m";
-    caps.bold = "\033[1m";
-    caps.reverse = "\033[7m";
-    caps.hideCursor = "\033[?25l";
-    caps.showCursor = "\033[?12l\033[?25h";
-    caps.blockCursor = "\033[2 q";
-    caps.underlineCursor = "\033[4 q";
-    caps.colors = 256;
-    return caps;
-}
 
 // The headless console with the terminal renderer behind it: what a key costs up to
 // the bytes for the terminal (their write is left out).
@@ -46,7 +29,7 @@ public:
     double bytes = 0;
 
 private:
-    TerminalRenderer renderer_{xtermCaps()};
+    TerminalRenderer renderer_{test::xtermCaps()};
 };
 
 struct KeyRig {

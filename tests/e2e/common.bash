@@ -206,6 +206,20 @@ new_user_to_alphabet_course() {
     wait_for "select (1-2)" 10
 }
 
+# From a lesson's continue prompt back out through the menus to the end of the
+# trainer, which must end with status 0.
+leave_alphabet_course() {
+    keys Escape
+    wait_for "select (1-2)" 10
+    keys Escape
+    wait_for "1. Alphabet Keys . the quick brown fox" 10
+    keys Escape
+    wait_for "Press Esc to quit or F1 for HELP." 10
+    keys Escape
+    wait_exit 5
+    [ "$(exit_status)" = 0 ] || fail "velmora ended with status $(exit_status)"
+}
+
 check_history() {
     local file=$HOMEDIR/HIST.TT lines crlf
     [ -f "$file" ] || fail "HIST.TT was not written"

@@ -28,16 +28,7 @@ typed=$(cells 7 20 61)
 [ "$typed" = "$text" ] || fail "typing row shows '$typed', expected '$text'"
 
 # Esc at the continue prompt goes to the category menu, then back out to the end.
-keys Escape
-wait_for "select (1-2)" 10
-keys Escape
-wait_for "1. Alphabet Keys . the quick brown fox" 10
-keys Escape
-wait_for "Press Esc to quit or F1 for HELP." 10
-keys Escape
-
-wait_exit 5
-[ "$(exit_status)" = 0 ] || fail "velmora ended with status $(exit_status)"
+leave_alphabet_course
 [ -s "$HOMEDIR/HIST.TT" ] || fail "no HIST.TT written"
 first=$(head -n 1 "$HOMEDIR/HIST.TT" | tr -d '\r')
 [ "$first" = "Ann" ] || fail "HIST.TT begins with '$first'"

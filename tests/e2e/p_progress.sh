@@ -13,15 +13,7 @@ text=$(cells 6 20 61)
 [ -n "$text" ] || fail "no exercise text on row 6"
 type_text "$text"
 wait_for "Press SPACEBAR to continue" 10
-keys Escape
-wait_for "select (1-2)" 10
-keys Escape
-wait_for "1. Alphabet Keys . the quick brown fox" 10
-keys Escape
-wait_for "Press Esc to quit or F1 for HELP." 10
-keys Escape
-wait_exit 5
-[ "$(exit_status)" = 0 ] || fail "velmora ended with status $(exit_status)"
+leave_alphabet_course
 
 today=$(date +%F)
 grep -q "^$today,[0-9:]*,tutor,Alphabet Keys,presentation,1," "$HOMEDIR/progress.csv" ||

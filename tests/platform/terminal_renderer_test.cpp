@@ -8,25 +8,16 @@
 
 #include "platform/terminal_colors.hpp"
 #include "platform/terminal_glyphs.hpp"
+#include "tests/platform/xterm_caps.hpp"
 
 namespace vk {
 namespace {
 
-// The control strings of an xterm-like terminal.
+// An xterm's strings, with the shorter reset and show-cursor strings these cases expect.
 TerminalCaps ansiCaps(int colors = 16) {
-    TerminalCaps caps;
-    caps.moveTo = [](int row, int col) { return "\033[" + std::to_string(row + 1) + ";" + std::to_string(col + 1) + "H"; };
-    caps.foreground = [](int c) { return c < 8 ? "\033[3" + std::to_string(c) + "m" : "\033[9" + std::to_string(c - 8) + "m"; };
-    caps.background = [](int c) { return "\033[4" + std::to_string(c) + "m"; };
+    TerminalCaps caps = test::xtermCaps(colors);
     caps.reset = "\033[m";
-    caps.cursorLeft = "\b";
-    caps.bold = "\033[1m";
-    caps.reverse = "\033[7m";
-    caps.hideCursor = "\033[?25l";
     caps.showCursor = "\033[?25h";
-    caps.blockCursor = "\033[2 q";
-    caps.underlineCursor = "\033[4 q";
-    caps.colors = colors;
     return caps;
 }
 
